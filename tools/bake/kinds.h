@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/frame/plan.h"
+
+namespace bake {
+
+/// Every kind of content.
+std::vector<Kind> allKinds();
+
+}  // namespace bake
