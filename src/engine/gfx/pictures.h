@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/sprite_frame.h"
+
+namespace engine {
+
+/// Makes the frames of a sheet (a .plist file) known. Loading it again does nothing.
+void loadSheet(std::string_view file);
+
+/// The sheet frame or the picture file of that name; null, and recorded as missing, when there is neither.
+Frame frameNamed(std::string_view name);
+
+/// Keeps an animation under a name; those already running are left alone.
+void storeAnimation(const std::string& name, FrameAnimation animation);
+/// Without frames, and recorded as missing, when none was stored.
+FrameAnimation animationNamed(std::string_view name);
+
+}  // namespace engine
