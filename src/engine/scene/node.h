@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Task;
+struct Task;
 
 /// An element of the scene graph. Children are placed from their parent's bottom-left corner.
 class Node : public Object {

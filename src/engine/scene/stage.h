@@ -36,6 +36,8 @@ private:
     };
 
     void replaceNow(const Replacement& replacement);
+    /// During a fade: from 0 up to 1 and back.
+    double darkness() const;
 
     Size designSize_{720, 1280};
     Ref<Scene> scene_;

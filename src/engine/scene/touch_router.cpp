@@ -1,0 +1,83 @@
+#include "engine/scene/touch_router.h"
+
+namespace engine {
+namespace {
+
+/// The reverse of the drawing order, hidden nodes included.
+template <class Visit>
+void visitFrontToBack(Node& node, const Visit& visit) {
+    const auto& children = node.children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->zOrder() >= 0; ++child) visitFrontToBack(**child, visit);
+    visit(node);
+    for (; child != children.rend(); ++child) visitFrontToBack(**child, visit);
+}
+
+std::vector<TouchRouter::Receiver> receiversBelow(Node& root) {
+    std::vector<TouchRouter::Receiver> receivers;
+    visitFrontToBack(root, [&](Node& node) {
+        for (const auto& listener : node.listeners()) receivers.push_back({&node, listener.get()});
+    });
+    return receivers;
+}
+
+}  // namespace
+
+void TouchRouter::begin(Node& root, Vec2 point) {
+    cancel();
+    point_ = point;
+    for (const Receiver& receiver : receiversBelow(root)) {
+        const TouchListener& listener = *receiver.listener;
+        if (!receiver.hears(point) || (listener.began && !listener.began(point))) continue;
+        followers_.push_back(receiver);
+        if (listener.swallows) break;
+    }
+}
+
+void TouchRouter::move(Vec2 point) {
+    point_ = point;
+    tell(std::vector(followers_), &TouchListener::moved);
+}
+
+void TouchRouter::end(Vec2 point) {
+    point_ = point;
+    tell(std::exchange(followers_, {}), &TouchListener::ended);
+}
+
+void TouchRouter::cancel() {
+    tell(std::exchange(followers_, {}), &TouchListener::cancelled);
+}
+
+void TouchRouter::dropLostFollowers() {
+    std::erase_if(followers_, [](const Receiver& follower) { return !follower.listening(); });
+}
+
+void TouchRouter::tell(const std::vector<Receiver>& receivers,
+                       std::function<void(Vec2)> TouchListener::*handler) const {
+    for (const Receiver& receiver : receivers) {
+        const auto& handle = receiver.listener->*handler;
+        if (receiver.listening() && handle) handle(point_);
+    }
+}
+
+bool TouchRouter::reaches(Node& root, const Node& node, Vec2 point) {
+    for (const Receiver& receiver : receiversBelow(root)) {
+        if (!receiver.hears(point)) continue;
+        if (receiver.node == &node) return true;
+        if (receiver.listener->swallows) return false;
+    }
+    return false;
+}
+
+void routeKey(Node& root, KeyCode key) {
+    std::vector<Node*> handlers;
+    visitFrontToBack(root, [&](Node& node) {
+        if (node.keyHandler()) handlers.push_back(&node);
+    });
+    for (Node* node : handlers) {
+        const auto handle = node->keyHandler();  // A copy: the handler may replace itself.
+        if (handle && node->onStage()) handle(key);
+    }
+}
+
+}  // namespace engine
