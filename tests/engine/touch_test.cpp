@@ -1,0 +1,126 @@
+#include "engine/stage_fixture.h"
+#include "engine/ui/scroll_view.h"
+
+using namespace engine;
+
+namespace {
+
+class Touches : public StageTest {
+protected:
+    /// Logs its name in capitals when pressed, then "." when it ends and "!" when it is cancelled.
+    Widget* button(Node* parent, char name, Rect box = {{0, 0}, {100, 100}}) {
+        Panel* panel = parent->add<Panel>(box.size);
+        panel->setPosition(box.origin);
+        panel->setTouchable(true);
+        panel->setTouchHandler([this, name](Widget*, TouchEvent event) {
+            if (event != TouchEvent::moved)
+                log += event == TouchEvent::began ? name : event == TouchEvent::ended ? '.' : '!';
+        });
+        return panel;
+    }
+    TouchListener* listener(Node* node, char name, bool swallows) {
+        return node->listen({.ended = [this, name](Vec2) { log += name; }, .swallows = swallows});
+    }
+    std::string tapped(Vec2 point = {50, 50}) {
+        tap(point);
+        return takeLog();
+    }
+};
+
+}  // namespace
+
+TEST_F(Touches, GoFrontToBackUntilOneSwallowsAndReachHiddenListeners) {
+    listener(scene->addChild(make<Node>(), -1), 'a', false);
+    TouchListener* middle = listener(scene, 'b', false);
+    Node* front = scene->add<Node>();
+    front->setVisible(false);
+    listener(front, 'c', false);
+    EXPECT_EQ(tapped(), "cba");
+
+    touch(TouchEvent::began, {});
+    middle->swallows = true;
+    touch(TouchEvent::ended, {});
+    EXPECT_EQ(takeLog(), "cba") << "swallowing is decided when the touch begins";
+    EXPECT_EQ(tapped(), "cb");
+
+    touch(TouchEvent::began, {});
+    middle->enabled = false;
+    steps(1);
+    middle->enabled = true;
+    touch(TouchEvent::ended, {});
+    EXPECT_EQ(takeLog(), "c");
+}
+
+TEST_F(Touches, WidgetsSwallowOnlyWhileTouchableEnabledAndShown) {
+    Widget* behind = button(scene, 'A');
+    Node* holder = scene->add<Node>();
+    Panel* veil = holder->add<Panel>(Size(100, 100));
+    EXPECT_EQ(tapped(), "A.");
+
+    veil->setTouchable(true);
+    veil->setOpacity(0);
+    EXPECT_EQ(tapped(), "");
+    EXPECT_FALSE(TouchRouter::reaches(*scene, *behind, {50, 50}));
+
+    veil->setEnabled(false);
+    EXPECT_EQ(tapped(), "A.");
+    veil->setEnabled(true);
+    holder->setVisible(false);
+    EXPECT_EQ(tapped(), "A.");
+    EXPECT_TRUE(TouchRouter::reaches(*scene, *behind, {50, 50}));
+}
+
+TEST_F(Touches, AnInnerButtonTakesTheTouchAloneAndAPressCanBeCalledOff) {
+    Widget* inner = button(button(scene, 'A'), 'B', {{40, 40}, {20, 20}});
+    EXPECT_EQ(tapped(), "B.");
+    EXPECT_EQ(tapped({10, 10}), "A.");
+
+    touch(TouchEvent::began, {50, 50});
+    touch(TouchEvent::ended, {10, 10});
+    EXPECT_EQ(takeLog(), "B!");
+
+    touch(TouchEvent::began, {50, 50});
+    inner->setEnabled(false);
+    touch(TouchEvent::ended, {50, 50});
+    EXPECT_EQ(takeLog(), "B!");
+}
+
+TEST_F(Touches, ADragScrollsCancelsTheButtonAndStopsAtTheEnd) {
+    auto* view = scene->add<ScrollView>(Size(100, 300));
+    view->setContentSize({100, 1000});
+    button(view->content(), 'A', {{0, 600}, {100, 200}});
+    EXPECT_EQ(tapped(), "A.");
+    EXPECT_EQ(tapped({50, -50}), "") << "the part outside the view takes nothing";
+
+    touch(TouchEvent::began, {50, 50});
+    touch(TouchEvent::moved, {50, 250});
+    EXPECT_EQ(view->content()->position(), Vec2(0, -500));
+    touch(TouchEvent::ended, {50, 250});
+    EXPECT_EQ(takeLog(), "A!");
+    steps(300);
+    EXPECT_EQ(view->content()->position(), Vec2(0, 0));
+}
+
+TEST_F(Touches, APageViewComesToRestOnAPage) {
+    auto* view = scene->add<PageView>(Size(400, 100));
+    view->addPage();
+    view->addPage();
+    for (const auto& [distance, resting] : {std::pair(-60, 0), {-150, -400}, {-150, -400}, {150, 0}}) {
+        touch(TouchEvent::began, {200, 50});
+        touch(TouchEvent::moved, {200 + distance, 50});
+        touch(TouchEvent::ended, {200 + distance, 50});
+        steps(30);
+        EXPECT_NEAR(view->content()->position().x, resting, 0.01);
+    }
+}
+
+TEST_F(Touches, TheBackKeyReachesHandlersOnStage) {
+    Node* layer = scene->add<Node>();
+    layer->setKeyHandler([&](KeyCode) {
+        log += "back";
+        layer->removeFromParent();
+    });
+    runtime.send(KeyCode::back);
+    runtime.send(KeyCode::back);
+    EXPECT_EQ(log, "back");
+}
