@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -35,9 +36,10 @@ public:
     void onStart(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 private:
-    std::string begin(const std::string& file);
+    void start(const std::string& file, bool (Mixer::*play)(const std::string&));
 
     std::unique_ptr<Mixer> mixer_;
+    std::unordered_map<std::string, std::string> paths_;
     std::string music_;
     std::function<void(const std::string&)> listener_;
 };

@@ -32,6 +32,8 @@ public:
     /// Lets `drawContent` show only where `drawMask` draws with an alpha above the threshold. Clips nest.
     virtual void clip(const std::function<void()>& drawMask, float alphaThreshold,
                       const std::function<void()>& drawContent) = 0;
+    /// How dense the screen is.
+    virtual float pixelsPerUnit() const { return 1; }
 };
 
 /// Where and how one node is drawn.

@@ -13,6 +13,12 @@ void loadSheet(std::string_view file);
 /// The sheet frame or the picture file of that name; null, and recorded as missing, when there is neither.
 Frame frameNamed(std::string_view name);
 
+/// A picture from outside, at one pixel to the unit; null unless `file` holds a sound PNG or JPEG of moderate size.
+Frame frameFromDownload(std::string name, std::string file);
+
+/// A copy of `picture` that is cut to the shape of `mask`, which is stretched over it. Null if either is.
+Frame maskedFrame(const Frame& picture, const Frame& mask);
+
 /// Keeps an animation under a name; those already running are left alone.
 void storeAnimation(const std::string& name, FrameAnimation animation);
 /// Without frames, and recorded as missing, when none was stored.

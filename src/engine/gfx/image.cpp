@@ -1,0 +1,87 @@
+#include "engine/gfx/image.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/base/handle.h"
+
+namespace engine {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// The signature, and the start of the header chunk that always follows it.
+constexpr std::string_view pngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr std::string_view jpegStart = "\xFF\xD8";
+constexpr std::uint32_t longestSide = 1 << 15;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(at, length)) value = value << 8 | byte;
+    return value;
+}
+
+std::optional<PixelSize> plausible(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > longestSide || height > longestSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> pngSize(std::string_view header) {
+    return header.size() >= 8 ? plausible(bigEndian(header, 0, 4), bigEndian(header, 4, 4)) : std::nullopt;
+}
+
+/// Walks the segments (marker, length, data) to the frame header: baseline, extended or progressive.
+std::optional<PixelSize> jpegSize(std::string_view segments) {
+    constexpr std::uint32_t firstFrameMarker = 0xFFC0, lastFrameMarker = 0xFFC2, firstTableMarker = 0xFFDB;
+    constexpr std::uint32_t huffmanMarker = 0xFFC4, lastMarker = 0xFFFE;
+    constexpr std::size_t frameHeaderLength = 9;
+    for (std::size_t at = 0; at + frameHeaderLength <= segments.size(); at += 2 + bigEndian(segments, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(segments, at, 2);
+        if (marker >= firstFrameMarker && marker <= lastFrameMarker) {
+            return plausible(bigEndian(segments, at + 7, 2), bigEndian(segments, at + 5, 2));
+        }
+        if (marker != huffmanMarker && (marker < firstTableMarker || marker > lastMarker)) break;
+    }
+    return std::nullopt;
+}
+
+Surface decodeSurface(std::string_view file) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    Surface decoded(file.starts_with(pngStart) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+    return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+}  // namespace
+
+std::optional<PixelSize> declaredSize(std::string_view file) {
+    if (file.starts_with(pngStart)) return pngSize(file.substr(pngStart.size()));
+    if (file.starts_with(jpegStart)) return jpegSize(file.substr(jpegStart.size()));
+    return std::nullopt;
+}
+
+Image decodeImage(std::string_view file) {
+    const Surface surface = declaredSize(file) ? decodeSurface(file) : nullptr;
+    if (!surface) return {};
+
+    Image image({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::memcpy(&image.at(0, y), row, surface->w * sizeof(Pixel));
+    }
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a < 255) pixel = Pixel{pixel.r, pixel.g, pixel.b, 255}.faded(pixel.a);
+    }
+    return image;
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file) {
+    const auto [width, height] = image.size;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), width, height, 32,
+                                                             width * static_cast<int>(sizeof(Pixel)),
+                                                             SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace engine
