@@ -25,6 +25,11 @@ struct SpriteFrame {
     /// In design units.
     Size size;
     Insets insets;
+    /// The part of the picture that `uv` holds, as shares of its size; the rest is clear and was trimmed away.
+    Rect inked{{0, 0}, {1, 1}};
+
+    /// Where that part lies when the frame is drawn over `area`.
+    Rect inkedPart(const Rect& area) const;
 };
 
 using Frame = std::shared_ptr<const SpriteFrame>;

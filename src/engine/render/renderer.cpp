@@ -1,0 +1,108 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/quad_batch.h"
+#include "engine/render/texture_pool.h"
+
+namespace engine {
+namespace {
+
+/// The share of the screen under the box around a quad; 0 for one that is off screen.
+float coverageOf(const Quad& quad, Size screen) {
+    const auto& [a, b, c, d] = quad.corners;
+    const auto overlap = [](std::pair<float, float> span, float length) {
+        return std::max(0.0f, std::min(span.second, length) - std::max(span.first, 0.0f)) / length;
+    };
+    return overlap(std::minmax({a.x, b.x, c.x, d.x}), screen.width) *
+           overlap(std::minmax({a.y, b.y, c.y, d.y}), screen.height);
+}
+
+}  // namespace
+
+class Renderer::GlCanvas : public Canvas {
+public:
+    explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {}
+
+    void beginFrame(const Viewport& viewport, Size designSize) {
+        designSize_ = designSize;
+        pixelsPerUnit_ = static_cast<float>(viewport.size.height) / designSize.height;
+        glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+        glDisable(GL_DITHER);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch_.beginFrame(designSize);
+    }
+
+    FrameStats endFrame() {
+        batch_.flush();
+        textures_.endFrame();
+        return {batch_.drawCalls(), textures_.bytes()};
+    }
+
+    void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {
+        const float coverage = coverageOf(quad, designSize_);
+        if (!(coverage > 0 && paint.alpha > 0)) return;
+        batch_.add(texture ? textures_.use(*texture) : QuadBatch::noTexture, quad, paint, coverage);
+    }
+
+    // The stencil holds how many clips each pixel lies inside of.
+    void clip(const std::function<void()>& drawMask, float alphaThreshold,
+              const std::function<void()>& drawContent) override {
+        batch_.flush();
+        if (clipDepth_ == 0) glClear(GL_STENCIL_BUFFER_BIT);
+        stamp(drawMask, alphaThreshold, GL_INCR);
+        setClipDepth(clipDepth_ + 1);
+        drawContent();
+        if (clipDepth_ > 1) stamp(drawMask, alphaThreshold, GL_DECR);
+        setClipDepth(clipDepth_ - 1);
+    }
+
+    float pixelsPerUnit() const override { return pixelsPerUnit_; }
+
+private:
+    void stamp(const std::function<void()>& drawMask, float alphaThreshold, GLenum operation) {
+        batch_.setAlphaThreshold(alphaThreshold);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, clipDepth_, ~0U);
+        glStencilOp(GL_KEEP, GL_KEEP, operation);
+        glColorMask(false, false, false, false);
+        drawMask();
+        batch_.setAlphaThreshold(QuadBatch::keepAllPixels);
+        glColorMask(true, true, true, true);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+
+    void setClipDepth(int depth) {
+        batch_.flush();
+        clipDepth_ = depth;
+        glStencilFunc(GL_EQUAL, depth, ~0U);
+        if (depth == 0) glDisable(GL_STENCIL_TEST);
+    }
+
+    TexturePool textures_;
+    QuadBatch batch_;
+    Size designSize_;
+    float pixelsPerUnit_ = 1;
+    int clipDepth_ = 0;
+};
+
+Viewport Viewport::fitting(Size designSize, PixelSize target) {
+    const float scale = std::min(static_cast<float>(target.width) / designSize.width,
+                                 static_cast<float>(target.height) / designSize.height);
+    const PixelSize size{std::max(1, static_cast<int>(std::lround(designSize.width * scale))),
+                         std::max(1, static_cast<int>(std::lround(designSize.height * scale)))};
+    return {(target.width - size.width) / 2, (target.height - size.height) / 2, size};
+}
+
+Renderer::Renderer(std::size_t textureBudget) : canvas_(std::make_unique<GlCanvas>(textureBudget)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::draw(const Viewport& viewport, Size designSize, const Painter& paint) {
+    canvas_->beginFrame(viewport, designSize);
+    paint(*canvas_);
+    return canvas_->endFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+/// The pixels that the design frame is stretched over, from the bottom-left corner of the target.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+
+    /// The largest part of `target` that has the shape of `designSize`, in its middle.
+    static Viewport fitting(Size designSize, PixelSize target);
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    std::size_t textureBytes = 0;
+};
+
+/// What draws a frame.
+using Painter = std::function<void(Canvas&)>;
+
+/// Draws with OpenGL ES 2. The context that is current when it is made must stay so, and have a stencil buffer.
+class Renderer {
+public:
+    static constexpr std::size_t defaultTextureBudget = std::size_t{96} << 20;
+
+    explicit Renderer(std::size_t textureBudget = defaultTextureBudget);
+    ~Renderer();
+
+    /// Clears the whole target to black and draws a frame.
+    FrameStats draw(const Viewport& viewport, Size designSize, const Painter& paint);
+
+private:
+    class GlCanvas;
+
+    std::unique_ptr<GlCanvas> canvas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <unordered_map>
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+/// The GL copies of the textures drawn lately.
+class TexturePool {
+public:
+    /// Beyond `budget` bytes, the textures that have waited longest go; those of the present frame never do.
+    explicit TexturePool(std::size_t budget) : budget_(budget) {}
+    ~TexturePool();
+    TexturePool(const TexturePool&) = delete;
+    TexturePool& operator=(const TexturePool&) = delete;
+
+    /// The up-to-date copy, good until the frame ends.
+    GLuint use(const Texture& texture);
+    /// Lets go of the textures that no longer exist or are long unused.
+    void endFrame();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Copy {
+        std::weak_ptr<const Texture> original;
+        GLuint name = 0;
+        std::size_t bytes = 0;
+        std::size_t patches = 0;
+        long lastFrame = 0;
+    };
+    // The weak pointer in each copy keeps its key's address from being used again.
+    using Copies = std::unordered_map<const Texture*, Copy>;
+
+    Copy upload(const Texture& texture);
+    void makeRoomFor(std::size_t bytes);
+    Copies::iterator release(Copies::iterator copy);
+
+    Copies copies_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    long frame_ = 0;
+};
+
+}  // namespace engine
