@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/base/wall_clock.h"
 #include "engine/io/http.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/text_field.h"
 
 namespace engine {
 
@@ -49,14 +51,17 @@ void Runtime::send(const Input& input) {
         }
     }
     if (const auto* key = std::get_if<KeyCode>(&input)) routeKey(*scene, *key);
+    if (const auto* typed = std::get_if<TextInput>(&input)) typeIntoFocusedField(typed->text);
 }
 
 void Runtime::enterBackground() {
     touches_.cancel();
+    audio().pause();
     inBackground_ = true;
 }
 
 void Runtime::enterForeground() {
+    audio().resume();
     inBackground_ = false;
     unspent_ = 0;
 }

@@ -51,7 +51,8 @@ void QuadBatch::beginFrame(Size designSize) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     describe(Shaders::position, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(Shaders::place, 3, GL_FLOAT, offsetof(Vertex, uv));

@@ -68,7 +68,8 @@ ShapedLine shapeLine(std::u32string_view characters, const std::string& font, co
         if (glyph.index == 0) continue;
         const Vec2 offset = Vec2{glyph.x_offset, glyph.y_offset} / Face::unitsPerEm;
         const float advance = static_cast<float>(glyph.x_advance) / Face::unitsPerEm;
-        line.glyphs.push_back({faces[glyph.cluster], glyph.index, Vec2{line.width, 0} + offset, advance, glyph.cluster});
+        line.glyphs.push_back(
+            {faces[glyph.cluster], glyph.index, Vec2{line.width, 0} + offset, advance, glyph.cluster});
         line.width += advance;
     }
     return line;

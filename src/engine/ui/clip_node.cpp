@@ -5,8 +5,11 @@ namespace engine {
 void ClipNode::drawSubtree(const DrawContext& context) {
     if (!stencil_) return Node::drawSubtree(context);
     // The stencil takes on no opacity, or its shape would shrink as the node fades.
-    context.canvas.clip([&] { stencil_->render({context.canvas, context.toWorld, Paint{}}); }, alphaThreshold_,
-                        [&] { Node::drawSubtree(context); });
+    context.canvas.clip(
+        [&] {
+            stencil_->render({context.canvas, context.toWorld, Paint{}});
+        },
+        alphaThreshold_, [&] { Node::drawSubtree(context); });
 }
 
 }  // namespace engine

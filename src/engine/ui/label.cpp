@@ -45,7 +45,8 @@ void Label::draw(const DrawContext& context) {
         faint.paint.alpha *= shadow_.opacity / 255;
         paintText(faint, *block_, {origin + shadow_.offset, fontSize_, alignment_, shadow_.color, outline_.width});
     }
-    if (outline_.width > 0) paintText(context, *block_, {origin, fontSize_, alignment_, outline_.color, outline_.width});
+    if (outline_.width > 0)
+        paintText(context, *block_, {origin, fontSize_, alignment_, outline_.color, outline_.width});
     paintText(context, *block_, {origin, fontSize_, alignment_, textColor_});
 }
 

@@ -49,8 +49,8 @@ void RadialProgress::draw(const DrawContext& context) {
     };
 
     Vec2 reached{centre.x, box.top()};
-    for (const Vec2 corner : {Vec2{box.right(), box.top()}, Vec2{box.right(), box.bottom()}, box.origin,
-                              Vec2{box.left(), box.top()}}) {
+    for (const Vec2 corner :
+         {Vec2{box.right(), box.top()}, Vec2{box.right(), box.bottom()}, box.origin, Vec2{box.left(), box.top()}}) {
         if (bearing(corner - centre) > sweep) break;
         drawTriangle(std::exchange(reached, corner), corner);
     }
