@@ -11,6 +11,7 @@ inline constexpr int levelWithTestVariant = 3;
 Level loadLevel(int index);
 
 /// What the level's settings file says, its shots cut as they are played.
+/// `testVariant` is the value of that key; it matters for that one level only.
 LevelSettings loadLevelSettings(int index, bool testVariant = false);
 
 /// From level index 30 on, more than 20 shots lose about a tenth.

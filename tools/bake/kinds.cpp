@@ -9,6 +9,7 @@
 // What is read
 
 // What is played
+#include "bake/levels/levels.h"
 
 namespace bake {
 
@@ -23,6 +24,7 @@ std::vector<Kind> allKinds() {
         // What is read
 
         // What is played
+        {"levels", planLevels},
     };
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 bool Field::hasNeighbour(Cell cell) const {
-    return cell.inGrid() && std::ranges::any_of(geometry_.neighbours(cell), [this](Cell other) { return holds(other); });
+    return cell.inGrid() &&
+           std::ranges::any_of(geometry_.neighbours(cell), [this](Cell other) { return holds(other); });
 }
 
 int Field::lowestRow() const {

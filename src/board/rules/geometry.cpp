@@ -16,5 +16,10 @@ std::array<Cell, 6> BoardGeometry::neighbours(Cell cell, NeighbourOrder order) c
     int first = isShifted(row) ? column : column - 1;
     int second = first + 1;
     if (order == NeighbourOrder::straightFirst && first != column) std::swap(first, second);
-    return {{{row - 1, first}, {row - 1, second}, {row + 1, first}, {row + 1, second}, {row, column - 1}, {row, column + 1}}};
+    return {{{row - 1, first},
+             {row - 1, second},
+             {row + 1, first},
+             {row + 1, second},
+             {row, column - 1},
+             {row, column + 1}}};
 }

@@ -25,7 +25,9 @@ int multiplier(int combo) {
 CellScore scoreOfCell(Piece piece, Removal removal) {
     if (piece.sub == BubbleType::panda) return pandaScore;
     if (hasTrait(piece, Trait::prized)) return prizedScore;
-    const int points = removal == Removal::byTool ? toolPoints : removal == Removal::fallen ? fallenPoints : burstPoints;
+    const int points = removal == Removal::byTool   ? toolPoints
+                       : removal == Removal::fallen ? fallenPoints
+                                                    : burstPoints;
     if (removal == Removal::fallen && hasTrait(piece, Trait::prizedFallen))
         return {prizedScore.points, points, prizedScore.labelScale};
     return {roleOf(piece) == Role::counter ? counterPoints : points, points, ordinaryScale};

@@ -47,16 +47,17 @@ enum class Trait : unsigned {
     reactsToLanding = 1U << 3,  ///< A shot that lands beside it sets something off.
     refusesGrass = 1U << 4,
     refusesElves = 1U << 5,
-    prized = 1U << 6,           ///< Worth 50 points, which no combo multiplies.
-    prizedFallen = 1U << 7,     ///< Worth 50 points when it falls.
-    vanishes = 1U << 8,         ///< Bursts in particles alone, without the pop.
+    prized = 1U << 6,        ///< Worth 50 points, which no combo multiplies.
+    prizedFallen = 1U << 7,  ///< Worth 50 points when it falls.
+    vanishes = 1U << 8,      ///< Bursts in particles alone, without the pop.
 };
 
 Role roleOf(Piece piece);
 bool hasTrait(Piece piece, Trait trait);
 
 bool isPlainColour(BubbleType kind);
-/// The level codes that stand for a random colour per cell; a bubble that has such a number as its kind is blast-immune.
+/// The level codes that stand for a random colour per cell; a bubble that has such a number as its kind is
+/// blast-immune.
 bool isRandomCode(BubbleType code);
 /// The three of those that also bring elves into the level.
 bool isElfCode(BubbleType code);

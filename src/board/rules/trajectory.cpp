@@ -76,7 +76,8 @@ bool shotStops(const Field& field, Vec2 point) {
 
 Cell snapCell(const Field& field, Vec2 point) {
     const int down = rowsDown(field, point);
-    const int across = static_cast<int>((point.x - Measure::bubbleRadius * static_cast<float>(down % 2)) / snapColumnWidth);
+    const int across =
+        static_cast<int>((point.x - Measure::bubbleRadius * static_cast<float>(down % 2)) / snapColumnWidth);
     const Cell first{std::max(down - 1, 0), std::max(across - 1, 0)};
 
     Cell best;
