@@ -89,8 +89,8 @@ public:
     virtual void disarm(ShooterTool /*tool*/) {}
     /// Whether the colour bubble is asked for.
     virtual void setDolphinColorUsed(bool /*requested*/) {}
-    /// Whether the bird is asked for; false uses one up.
-    virtual void BeeToolParrotUsed(bool /*requested*/) {}
+    /// The bird was fired.
+    virtual void BeeToolParrotUsed() {}
     /// A colour bubble was fired.
     virtual void setColorBubbleSurvey() {}
     /// Delete five was fired.

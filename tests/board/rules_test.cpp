@@ -76,7 +76,7 @@ TEST(BoardTrajectory, ContactAndSnapping) {
     EXPECT_FALSE(shotStops(field, tenRows.centre({0, 6}) - Vec2(0, 10))) << "a ghost";
     EXPECT_EQ(snapCell(field, bubble - Vec2(0, 47)), (Cell{1, 4})) << "the left one of two";
     EXPECT_EQ(snapCell(field, tenRows.centre({0, 6})), (Cell{0, 6}));
-    EXPECT_EQ(snapCell(field, {715, tenRows.centre({1, 0}).y - 1}).row % 2, 0) << "a shifted row has no column 11";
+    EXPECT_EQ(snapCell(field, {715, tenRows.centre({1, 0}).y}), (Cell{1, 10})) << "a shifted row has no column 11";
 }
 
 TEST(BoardTrajectory, EveryAimLandsInAFreeCellThatIsHeld) {
