@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "bake/error.h"
-
 namespace bake {
 
 Value Value::withFlag(bool flag) const {
@@ -90,21 +88,11 @@ void Value::allowOnly(std::string_view keys) const {
 }
 
 void Value::fail(const std::string& message) const {
-    throw SourceError({file_ ? *file_ : "", line_}, message);
+    throw Error(place(), message);
 }
 
 void Value::expect(Kind kind, const char* what) const {
     if (!is(kind)) fail(key_.empty() ? std::string("expected ") + what : "\"" + key_ + "\" must be " + what);
-}
-
-std::vector<std::string> wordsOf(std::string_view text, char separator) {
-    std::vector<std::string> words;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start) words.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
 }
 
 bool isOneOf(std::string_view word, std::string_view words) {

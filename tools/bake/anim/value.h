@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/frame/source.h"
+
 namespace bake {
 
 /// A JSON value that remembers where it was written, so that whoever finds fault with it can say so.
@@ -50,6 +52,7 @@ public:
     /// Fails on a member whose key is not among the space-separated `keys`.
     void allowOnly(std::string_view keys) const;
 
+    Place place() const { return {file_ ? *file_ : "", line_}; }
     [[noreturn]] void fail(const std::string& message) const;
 
 private:
@@ -63,9 +66,6 @@ private:
     std::string text_;
     std::vector<Value> items_;
 };
-
-/// The words of `text`, split at `separator`; empty ones are left out.
-std::vector<std::string> wordsOf(std::string_view text, char separator = ' ');
 
 /// Whether `word` is among the space-separated `words`.
 bool isOneOf(std::string_view word, std::string_view words);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/anim/baked_file.h"
+#include "engine/gfx/sprite_frame.h"
+
+namespace engine {
+
+struct RigPart {
+    std::string name;
+    int parent = -1;  ///< Always an earlier part.
+    Pose setup;
+    Vec2 offset;  ///< From the joint to the picture's centre.
+    bool additive = false;
+};
+
+struct RigAnimation {
+    struct PartTrack {
+        int part;
+        KeyTrack keys;
+    };
+
+    std::string name;
+    double frames = 0;
+    std::vector<PartTrack> tracks;
+};
+
+/// A .skel file, shared by all the rigs made from it.
+struct RigFile {
+    RigFile() = default;
+    explicit RigFile(const Json& json);
+
+    /// -1 when there is none of that name.
+    int partIndex(std::string_view partName) const;
+
+    std::string name;
+    std::vector<Frame> pictures;
+    std::vector<RigPart> parts;
+    std::vector<int> drawingOrder;
+    std::vector<RigAnimation> animations;
+    /// Picture by skin and slot.
+    std::map<std::string, std::map<std::string, int>> skins;
+};
+
+}  // namespace engine
