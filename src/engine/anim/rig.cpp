@@ -85,9 +85,13 @@ void Rig::animate(float seconds) {
 }
 
 void Rig::draw(const DrawContext& context) {
-    const std::vector<Pose> pose = currentPose();
+    std::vector<Pose> pose = currentPose();
+    if (flippedX_ && !pose.empty()) {
+        pose.front()[Property::scaleX] *= -1;
+        pose.front()[Property::rotation] *= -1;
+    }
     DrawContext root = context;
-    root.toWorld = context.toWorld * Transform::placing({}, 0, {flippedX_ ? -dataScale_ : dataScale_, dataScale_});
+    root.toWorld = context.toWorld * Transform::placing({}, 0, {dataScale_, dataScale_});
 
     std::vector<DrawContext> contexts;
     contexts.reserve(pose.size());
@@ -98,7 +102,8 @@ void Rig::draw(const DrawContext& context) {
     for (const int part : file_->drawingOrder) {
         const SpriteFrame* picture = pictureIn(*file_, pose[part]);
         if (!picture || contexts[part].paint.alpha <= 0) continue;
-        drawFrame(contexts[part], *picture, {file_->parts[part].offset - picture->size.centre(), picture->size});
+        const Size size{picture->size.width / file_->density, picture->size.height / file_->density};
+        drawFrame(contexts[part], *picture, {file_->parts[part].offset - size.centre(), size});
     }
 }
 

@@ -44,7 +44,7 @@ public:
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
-    /// Mirrors the figure about its origin.
+    /// Mirrors the figure where it stands, even if that is beside the origin.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     bool flippedX() const { return flippedX_; }
 

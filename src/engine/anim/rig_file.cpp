@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RigFile::RigFile(const Json& json) : name(json.at("name")) {
+RigFile::RigFile(const Json& json) : name(json.at("name")), density(json.at("density")) {
     for (const Json& picture : json.at("pictures")) pictures.push_back(frameNamed(picture.get<std::string>()));
     for (const Json& part : json.at("parts")) {
         parts.push_back({part.at("name"), part.at("parent"), part.at("pose"), part.at("offset"), part.at("additive")});

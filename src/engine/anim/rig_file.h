@@ -34,7 +34,8 @@ struct RigFile {
 
     std::string name;
     std::vector<Frame> pictures;
-    std::vector<RigPart> parts;
+    float density = 1;  ///< The pictures are this many times as large as they are shown.
+    std::vector<RigPart> parts;  ///< The first carries all others.
     std::vector<int> drawingOrder;
     std::vector<RigAnimation> animations;
     /// Picture by skin and slot.

@@ -12,18 +12,18 @@ using Kind = Value::Kind;
 constexpr std::string_view repetitionKeys = "if repeat each as step columns centred";
 constexpr int deepestNesting = 64;
 
-Value optionalField(const Value& node, std::string_view key, const Scope& scope) {
+Value optionalField(const Value& node, std::string_view key, const Variables& scope) {
     const Value* field = node.find(key);
     return field ? substitute(*field, scope) : node.blank(Kind::null);
 }
 
-int columnsOf(const Value& node, const Scope& scope, int count) {
+int columnsOf(const Value& node, const Variables& scope, int count) {
     const Value columns = optionalField(node, "columns", scope);
     return std::max(1, columns.is(Kind::null) ? count : static_cast<int>(columns.number()));
 }
 
 /// How far "step" moves copy `index` of `count` from the node's place.
-engine::Vec2 stepOffset(const Value& node, const Scope& scope, int index, int count) {
+engine::Vec2 stepOffset(const Value& node, const Variables& scope, int index, int count) {
     const engine::Vec2 step = toPoint(substitute(node.at("step"), scope));
     const int columns = columnsOf(node, scope, count);
     const bool grid = node.find("columns");
@@ -83,9 +83,9 @@ void overlay(Value& node, const Value& field) {
 
 class Expander {
 public:
-    Expander(const Library& library, const Scope& globals) : library_(library), globals_(globals) {}
+    Expander(const Library& library, const Variables& globals) : library_(library), globals_(globals) {}
 
-    Value nodes(const Value& list, const Scope& scope, int depth) const {
+    Value nodes(const Value& list, const Variables& scope, int depth) const {
         if (depth > deepestNesting) list.fail("a template uses itself");
         Value result = list.blank(Kind::list);
         for (const Value& item : list.list()) {
@@ -99,8 +99,8 @@ public:
     }
 
 private:
-    void addCopies(const Value& item, const Scope& scope, int depth, Value& result) const {
-        const std::vector<Scope> copies = copiesOf(item, scope);
+    void addCopies(const Value& item, const Variables& scope, int depth, Value& result) const {
+        const std::vector<Variables> copies = copiesOf(item, scope);
         const int count = static_cast<int>(copies.size());
         for (int i = 0; i < count; ++i) {
             if (item.find("if") && !substitute(item.at("if"), copies[i]).truthy()) continue;
@@ -110,7 +110,7 @@ private:
         }
     }
 
-    Value node(const Value& source, const Scope& scope, int depth) const {
+    Value node(const Value& source, const Variables& scope, int depth) const {
         Value result = source.blank(Kind::object);
         for (const Value& field : source.members()) {
             if (isOneOf(field.key(), repetitionKeys) || field.key() == "params") continue;
@@ -125,7 +125,7 @@ private:
         if (depth > deepestNesting) use.fail("a template uses itself");
         const Value& name = use.members().front();
         const Value* params = definition.find("params");
-        Scope scope = globals_;
+        Variables scope = globals_;
         scope["name"] = name;
         if (params) bindParams(*params, use, scope);
 
@@ -140,7 +140,7 @@ private:
     }
 
     const Library& library_;
-    const Scope& globals_;
+    const Variables& globals_;
 };
 
 }  // namespace
@@ -165,16 +165,16 @@ const Value* Library::find(const Shelf& shelf, std::string_view name) {
     return found == shelf.end() ? nullptr : found->second;
 }
 
-std::vector<Scope> copiesOf(const Value& item, const Scope& scope) {
+std::vector<Variables> copiesOf(const Value& item, const Variables& scope) {
     const Value each = optionalField(item, "each", scope);
     const Value repeat = optionalField(item, "repeat", scope);
     if (each.is(Kind::null) && repeat.is(Kind::null)) return {scope};
 
     const int count = each.is(Kind::null) ? static_cast<int>(repeat.number()) : static_cast<int>(each.list().size());
     const int columns = columnsOf(item, scope, count);
-    std::vector<Scope> copies;
+    std::vector<Variables> copies;
     for (int i = 0; i < count; ++i) {
-        Scope& copy = copies.emplace_back(scope);
+        Variables& copy = copies.emplace_back(scope);
         const int row = i / columns;
         copy["i"] = item.withNumber(i);
         copy["n"] = item.withNumber(i + 1);
@@ -188,7 +188,7 @@ std::vector<Scope> copiesOf(const Value& item, const Scope& scope) {
     return copies;
 }
 
-Value expandNodes(const Value& nodes, const Scope& scope, const Library& library) {
+Value expandNodes(const Value& nodes, const Variables& scope, const Library& library) {
     return Expander(library, scope).nodes(nodes, scope, 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/anim/scope.h"
+#include "bake/anim/variables.h"
 
 namespace bake {
 
@@ -26,9 +26,9 @@ private:
 };
 
 /// The variables of each copy that "repeat" or "each" in `item` asks for, on top of `scope`; one copy without them.
-std::vector<Scope> copiesOf(const Value& item, const Scope& scope);
+std::vector<Variables> copiesOf(const Value& item, const Variables& scope);
 
 /// A list of nodes with conditions, repetition, templates and expressions worked out, all the way down.
-Value expandNodes(const Value& nodes, const Scope& scope, const Library& library);
+Value expandNodes(const Value& nodes, const Variables& scope, const Library& library);
 
 }  // namespace bake

@@ -23,6 +23,10 @@ Value Value::withText(std::string text) const {
     return value;
 }
 
+Value Value::withWord(const std::string& word) const {
+    return word.find_first_not_of("-.0123456789") == word.npos ? withNumber(toNumber(word, place())) : withText(word);
+}
+
 bool Value::flag() const {
     expect(Kind::flag, "true or false");
     return number_ != 0;

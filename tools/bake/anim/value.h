@@ -27,6 +27,8 @@ public:
     Value withFlag(bool flag) const;
     Value withNumber(double number) const;
     Value withText(std::string text) const;
+    /// A number if the word is one, else a text.
+    Value withWord(const std::string& word) const;
 
     bool is(Kind kind) const { return kind_ == kind; }
     bool flag() const;

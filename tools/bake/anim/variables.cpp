@@ -1,4 +1,4 @@
-#include "bake/anim/scope.h"
+#include "bake/anim/variables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@ using Kind = Value::Kind;
 /// Works out one expression by recursive descent, loosest operators first.
 class Expression {
 public:
-    Expression(std::string_view text, const Value& origin, const Scope& scope)
+    Expression(std::string_view text, const Value& origin, const Variables& scope)
         : rest_(text), origin_(origin), scope_(scope) {}
 
     Value result() {
@@ -134,10 +134,10 @@ private:
 
     std::string_view rest_;
     const Value& origin_;
-    const Scope& scope_;
+    const Variables& scope_;
 };
 
-Value substituteText(const Value& value, const Scope& scope) {
+Value substituteText(const Value& value, const Variables& scope) {
     std::string_view rest = value.text();
     std::string result;
     for (std::size_t open = rest.find('{'); open != rest.npos; open = rest.find('{')) {
@@ -153,7 +153,7 @@ Value substituteText(const Value& value, const Scope& scope) {
 
 }  // namespace
 
-Value substitute(const Value& value, const Scope& scope) {
+Value substitute(const Value& value, const Variables& scope) {
     if (value.is(Kind::text)) return substituteText(value, scope);
     if (value.is(Kind::list)) {
         Value result = value.blank(Kind::list);
@@ -168,7 +168,7 @@ Value substitute(const Value& value, const Scope& scope) {
     return result;
 }
 
-void bindParams(const Value& params, const Value& given, Scope& scope) {
+void bindParams(const Value& params, const Value& given, Variables& scope) {
     for (const Value& param : params.members()) {
         const Value* value = param.is(Kind::null) ? &given.at(param.key()) : given.find(param.key());
         scope[param.key()] = value ? *value : substitute(param, scope);
