@@ -34,7 +34,7 @@ struct RigFile {
 
     std::string name;
     std::vector<Frame> pictures;
-    float density = 1;  ///< The pictures are this many times as large as they are shown.
+    float density = 1;           ///< The pictures are this many times as large as they are shown.
     std::vector<RigPart> parts;  ///< The first carries all others.
     std::vector<int> drawingOrder;
     std::vector<RigAnimation> animations;

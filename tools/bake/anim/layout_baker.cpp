@@ -96,7 +96,9 @@ private:
         openTimelines(source);
         addMotions(source, rest);
         const Vec2 anchor = shareOf(source, "anchor");
-        look.fields.update({{"name", name}, {"pose", rest.values}, {"anchor", {anchor.x, anchor.y}},
+        look.fields.update({{"name", name},
+                            {"pose", rest.values},
+                            {"anchor", {anchor.x, anchor.y}},
                             {"z", static_cast<int>(numberOr(source, "z", 0))},
                             {"tag", static_cast<int>(numberOr(source, "tag", -1))}});
         look.fields["children"] = children(source, look.inner);
@@ -190,8 +192,8 @@ BakedLayout bakeFor(Size screen, const std::string& name, const Value& source, c
     Library library = sources.library;
     library.add(source);
     Variables scope{{"W", source.withNumber(screen.width)},
-                {"H", source.withNumber(screen.height)},
-                {"tall", source.withFlag(screen == tallScreen)}};
+                    {"H", source.withNumber(screen.height)},
+                    {"tall", source.withFlag(screen == tallScreen)}};
     if (const Value* params = source.find("params")) bindParams(*params, source.blank(Kind::object), scope);
     Value roots = source.blank(Kind::list);
     roots.append(rootOf(name, source));

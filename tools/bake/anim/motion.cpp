@@ -30,8 +30,8 @@ const std::map<std::string, std::vector<Property>> propertiesByName = {
 };
 
 const std::map<std::string, Curve> curvesByName = {
-    {"step", Curve::step}, {"linear", Curve::linear}, {"smooth", Curve::smooth},
-    {"in", Curve::in},     {"out", Curve::out},       {"back", Curve::back},
+    {"step", Curve::step},     {"linear", Curve::linear}, {"smooth", Curve::smooth},
+    {"in", Curve::in},         {"out", Curve::out},       {"back", Curve::back},
     {"backIn", Curve::backIn}, {"bounce", Curve::bounce}, {"elastic", Curve::elastic},
 };
 

@@ -12,7 +12,8 @@ using Kind = Value::Kind;
 
 constexpr size_t longestLineage = 16;
 constexpr std::string_view rigKeys = "from params templates motions scale at density parts skins animations";
-constexpr std::string_view partKeys = "part in picture at offset scale rotation opacity tint visible z additive motion children";
+constexpr std::string_view partKeys =
+    "part in picture at offset scale rotation opacity tint visible z additive motion children";
 
 /// The variant and the sources that it builds on, the most basic first.
 std::vector<const Value*> lineageOf(const Value& variant, const Sources& sources) {
@@ -42,11 +43,14 @@ public:
         for (const Part& part : parts_) {
             checkAnimationNames(part);
             const engine::Vec2 offset = pointOr(part.source, "offset", {});
-            parts.push_back({{"name", part.name}, {"parent", part.parent}, {"pose", part.pose.values},
-                             {"offset", {offset.x, offset.y}}, {"additive", flagOr(part.source, "additive", false)}});
+            parts.push_back({{"name", part.name},
+                             {"parent", part.parent},
+                             {"pose", part.pose.values},
+                             {"offset", {offset.x, offset.y}},
+                             {"additive", flagOr(part.source, "additive", false)}});
         }
-        return {{"parts", parts}, {"order", drawingOrder()}, {"animations", animations}, {"skins", skins_},
-                {"pictures", pictures_.names()}, {"density", density_}};
+        return {{"parts", parts},  {"order", drawingOrder()},       {"animations", animations},
+                {"skins", skins_}, {"pictures", pictures_.names()}, {"density", density_}};
     }
 
 private:
