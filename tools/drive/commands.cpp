@@ -1,0 +1,137 @@
+#include "drive/commands.h"
+
+#include <algorithm>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "drive/arguments.h"
+#include "engine/base/missing.h"
+
+namespace drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double longestWait = 1e6;
+constexpr double longestClockMove = 1e10;
+constexpr double leastDensity = 0.1;
+constexpr double mostDensity = 4;
+
+/// A command being carried out.
+struct Call {
+    Driver& driver;
+    Arguments arguments;
+    Json reply{{"ok", true}};
+};
+
+struct Command {
+    /// The name and the arguments; those in brackets may be left out.
+    std::string_view usage;
+    void (*run)(Call&);
+
+    std::string_view name() const { return usage.substr(0, usage.find(' ')); }
+    bool takes(std::size_t count) const {
+        const auto most = static_cast<std::size_t>(std::ranges::count(usage, ' '));
+        return count <= most && count + std::ranges::count(usage, '[') >= most;
+    }
+};
+
+Json toJson(const engine::Rect& box) {
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    return {rounded(box.left()), rounded(box.bottom()), rounded(box.size.width), rounded(box.size.height)};
+}
+
+void get(Call& call) {
+    const auto value = engine::store().find(call.arguments.word(0));
+    call.reply["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+}
+
+void view(Call& call) {
+    const View shown = call.driver.view();
+    call.reply["texts"] = Json::array();
+    call.reply["buttons"] = Json::array();
+    for (const auto& [path, text, box] : shown.texts) {
+        call.reply["texts"].push_back({{"path", path}, {"text", text}, {"box", toJson(box)}});
+    }
+    for (const auto& [path, box, enabled, reachable] : shown.buttons) {
+        call.reply["buttons"].push_back(
+            {{"path", path}, {"box", toJson(box)}, {"enabled", enabled}, {"reachable", reachable}});
+    }
+}
+
+void shot(Call& call) {
+    const double density = call.arguments.count() > 1 ? call.arguments.number(1, leastDensity, mostDensity) : 1;
+    call.driver.shot(call.arguments.word(0), static_cast<float>(density));
+}
+
+void stats(Call& call) {
+    const auto [nodes, actions, frame] = call.driver.stats();
+    call.reply.update(
+        {{"nodes", nodes}, {"actions", actions}, {"drawCalls", frame.drawCalls}, {"textureBytes", frame.textureBytes}});
+}
+
+const Command commands[] = {
+    {"set KEY VALUE", [](Call& c) { engine::store().set(c.arguments.word(0), c.arguments.storeValue(1)); }},
+    {"get KEY", get},
+    {"wait SECONDS", [](Call& c) { c.driver.wait(c.arguments.number(0, 0, longestWait)); }},
+    {"clock SECONDS", [](Call& c) { c.driver.moveClock(c.arguments.number(0, -longestClockMove, longestClockMove)); }},
+    {"background", [](Call& c) { c.driver.background(); }},
+    {"foreground", [](Call& c) { c.driver.foreground(); }},
+    {"press X Y", [](Call& c) { c.driver.press(c.arguments.point()); }},
+    {"move X Y", [](Call& c) { c.driver.move(c.arguments.point()); }},
+    {"release X Y", [](Call& c) { c.driver.release(c.arguments.point()); }},
+    {"tap X Y", [](Call& c) { c.driver.tap(c.arguments.point()); }},
+    {"tap PATH", [](Call& c) { c.driver.tap(c.arguments.word(0)); }},
+    {"back", [](Call& c) { c.driver.back(); }},
+    {"type WORD", [](Call& c) { c.driver.type(c.arguments.word(0)); }},
+    {"sounds", [](Call& c) { c.reply["names"] = c.driver.takeSounds(); }},
+    {"view", view},
+    {"shot FILE [SCALE]", shot},
+    {"stats", stats},
+    {"missing", [](Call& c) { c.reply["names"] = engine::missingNames(); }},
+};
+
+const Command& commandFor(const std::string& name, std::size_t argumentCount) {
+    std::string usages;
+    for (const Command& command : commands) {
+        if (command.name() != name) continue;
+        if (command.takes(argumentCount)) return command;
+        usages.append(usages.empty() ? "usage: " : " or ").append(command.usage);
+    }
+    throw Error(usages.empty() ? "unknown command: " + name : usages);
+}
+
+Json carryOut(Driver& driver, const std::string& line) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    Call call{driver, Arguments({std::istream_iterator<std::string>(words), {}})};
+    try {
+        commandFor(name, call.arguments.count()).run(call);
+        return call.reply;
+    } catch (const std::runtime_error& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+}  // namespace
+
+std::string answer(Driver& driver, const std::string& line) {
+    return carryOut(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void serve(Driver& driver, std::istream& in, std::ostream& out) {
+    for (std::string line; !driver.ended() && std::getline(in, line);) {
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start != std::string::npos && line[start] != ';') out << answer(driver, line) << std::endl;
+    }
+}
+
+std::string commandSummary() {
+    std::string summary;
+    for (const Command& command : commands) summary.append("  ").append(command.usage).append("\n");
+    return summary;
+}
+
+}  // namespace drive
