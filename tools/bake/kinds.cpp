@@ -5,6 +5,7 @@
 // What moves
 
 // What is heard
+#include "bake/audio/audio.h"
 
 // What is read
 
@@ -20,6 +21,7 @@ std::vector<Kind> allKinds() {
         // What moves
 
         // What is heard
+        {"audio", planAudio},
 
         // What is read
 
