@@ -11,16 +11,16 @@ const std::map<std::string, Voice::Wave> waves{{"sine", Voice::Wave::sine},
                                                {"noise", Voice::Wave::noise}};
 
 const std::map<std::string, int> instruments{
-    {"celesta", 8},   {"glockenspiel", 9}, {"music_box", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"guitar", 24},     {"bass", 32},      {"pizzicato", 45},  {"harp", 46},
-    {"timpani", 47},  {"strings", 49},     {"trumpet", 56},   {"muted_trumpet", 59}, {"brass", 61},
-    {"bassoon", 70},  {"clarinet", 71},    {"flute", 73},     {"pan_flute", 75},  {"ocarina", 79},
-    {"koto", 107},    {"kalimba", 108},    {"steel_drum", 114}, {"woodblock", 115}, {"taiko", 116},
+    {"celesta", 8},         {"glockenspiel", 9}, {"music_box", 10},   {"vibraphone", 11},    {"marimba", 12},
+    {"xylophone", 13},      {"guitar", 24},      {"bass", 32},        {"pizzicato", 45},     {"harp", 46},
+    {"timpani", 47},        {"strings", 49},     {"trumpet", 56},     {"muted_trumpet", 59}, {"brass", 61},
+    {"bassoon", 70},        {"clarinet", 71},    {"flute", 73},       {"pan_flute", 75},     {"ocarina", 79},
+    {"koto", 107},          {"kalimba", 108},    {"steel_drum", 114}, {"woodblock", 115},    {"taiko", 116},
     {"drums", Track::drums}};
 
-const std::map<std::string, int> drumKeys{{"kick", 36},  {"rim", 37},    {"snare", 38}, {"clap", 39},
+const std::map<std::string, int> drumKeys{{"kick", 36},  {"rim", 37},    {"snare", 38},      {"clap", 39},
                                           {"crash", 49}, {"gong", 52},   {"tambourine", 54}, {"bongo", 60},
-                                          {"conga", 63}, {"shaker", 70}, {"block", 76}, {"triangle", 81}};
+                                          {"conga", 63}, {"shaker", 70}, {"block", 76},      {"triangle", 81}};
 
 template <class Table>
 auto lookUp(const Table& table, const std::string& name, const char* what, const Place& place) {
@@ -49,8 +49,14 @@ Voice readVoice(const std::vector<std::string>& words, const Place& place) {
     voice.toHz = toNumber(pitches.back(), place);
     double times = 1;
     readOptions(words, 4,
-                {{"gain", &voice.gain}, {"rise", &voice.rise}, {"sharp", &voice.sharpness}, {"wobble", &voice.wobbleHz},
-                 {"times", &times}, {"every", &voice.every}, {"slower", &voice.slower}, {"higher", &voice.higher}},
+                {{"gain", &voice.gain},
+                 {"rise", &voice.rise},
+                 {"sharp", &voice.sharpness},
+                 {"wobble", &voice.wobbleHz},
+                 {"times", &times},
+                 {"every", &voice.every},
+                 {"slower", &voice.slower},
+                 {"higher", &voice.higher}},
                 place);
     voice.times = static_cast<int>(times);
     if (voice.start < 0 || voice.every < 0 || voice.slower <= 0 || voice.length <= voice.rise || voice.rise <= 0 ||

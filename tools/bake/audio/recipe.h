@@ -22,7 +22,7 @@ struct Voice {
     double sharpness = 1;  ///< Of a band of noise: the larger, the more it sings.
     double wobbleHz = 0;
     int times = 1;
-    double every = 0;  ///< Seconds to the first repeat.
+    double every = 0;   ///< Seconds to the first repeat.
     double slower = 1;  ///< Each gap is this many times the one before.
     double higher = 1;  ///< Each repeat's pitch is this many times the one before.
 };
