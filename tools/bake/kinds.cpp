@@ -8,6 +8,7 @@
 #include "bake/audio/audio.h"
 
 // What is read
+#include "bake/texts/texts.h"
 
 // What is played
 #include "bake/levels/levels.h"
@@ -24,6 +25,7 @@ std::vector<Kind> allKinds() {
         {"audio", planAudio},
 
         // What is read
+        {"texts", planTexts},
 
         // What is played
         {"levels", planLevels},
