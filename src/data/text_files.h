@@ -17,6 +17,14 @@ inline constexpr std::array<Language, 24> languages{{
     {20, "hu"}, {31, "pl"}, {45, "ro"}, {62, "el"}, {65, "ms"}, {66, "vi"}, {67, "th"}, {68, "zh-Hant"},
 }};
 
+/// English for an unknown id.
+constexpr std::string_view languageTag(int id) {
+    for (const Language& language : languages) {
+        if (language.id == id) return language.tag;
+    }
+    return languages.front().tag;
+}
+
 struct TextFiles {
     /// One row for each text id, one tab-separated column for each language id below `columns`.
     static constexpr std::string_view texts = "ancient/earlier.csv";

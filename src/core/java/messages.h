@@ -44,7 +44,7 @@ constexpr JavaMessage operator+(JavaMessage first, int offset) {
 }
 
 enum class JavaQuery {
-    entryAdReady = 0,  ///< Asked after `entryAdWanted`.
+    showsOwnEntryAd = 0,  ///< 1: the Java side has an entry ad of its own.
     tallScreen = 1,
-    entryAdWanted = 2,
+    skipsEntryAd = 2,  ///< 0: an entry ad may be shown.
 };

@@ -10,7 +10,8 @@ namespace engine {
 template <class T>
 class RunVariable {
 public:
-    constexpr explicit RunVariable(T initial = {}) : initial_(initial), value_(initial) {}
+    constexpr RunVariable() : RunVariable(T{}) {}
+    constexpr explicit RunVariable(T initial) : initial_(initial), value_(initial) {}
     RunVariable(const RunVariable&) = delete;
 
     RunVariable& operator=(T value) {

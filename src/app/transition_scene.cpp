@@ -1,0 +1,64 @@
+#include "app/transition_scene.h"
+
+#include <map>
+
+#include "core/screen.h"
+#include "core/ui/layout.h"
+#include "engine/scene/stage.h"
+
+namespace {
+
+constexpr ResourceId loadingLayout{843};
+constexpr ResourceId normalBackdrop{845};
+constexpr ResourceId normalForeground{846};
+constexpr ResourceId tallBackdrop{847};
+constexpr ResourceId tallForeground{848};
+constexpr int heldFrame = 150;
+
+constexpr float coldStartWait = 3;
+constexpr float ordinaryWait = 0.5f;
+constexpr float fadeSeconds = 0.5f;
+
+engine::PerRun<std::map<TargetScenes, std::function<engine::Scene*()>>> factories;
+
+}  // namespace
+
+DestinationSceneNinety* DestinationSceneNinety::sceneWithTwiceScene(TargetScenes target, TransitionMode mode) {
+    auto* scene = engine::make<DestinationSceneNinety>();
+    scene->initWithTargetGui(target, mode);
+    return scene;
+}
+
+bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMode mode) {
+    target_ = target;
+    showLoadingLayout();
+    setY(getPosY());
+    CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
+    after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
+    return true;
+}
+
+void DestinationSceneNinety::update(float) {
+    unscheduleAll();
+    fadeToScene(target_);
+}
+
+void DestinationSceneNinety::showLoadingLayout() {
+    auto* layout = add<Layout>(loadingLayout);
+    layout->pose(heldFrame);
+    setAllVisible({nodeIn(layout, normalBackdrop), nodeIn(layout, normalForeground)}, !isTallScreen());
+    setAllVisible({nodeIn(layout, tallBackdrop), nodeIn(layout, tallForeground)}, isTallScreen());
+}
+
+void changeScene(TargetScenes target) {
+    engine::stage().replaceScene(DestinationSceneNinety::sceneWithTwiceScene(target));
+}
+
+void fadeToScene(TargetScenes target) {
+    const auto factory = factories->find(target);
+    if (factory != factories->end()) engine::stage().replaceScene(factory->second(), fadeSeconds);
+}
+
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build) {
+    (*factories)[target] = std::move(build);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/run_variable.h"
+#include "engine/scene/layer.h"
+
+enum class TargetScenes { home = 1, level = 2, ballDrop = 5 };
+enum class TransitionMode { ordinary = 0, coldStart = 2 };
+
+/// The transition scene, through which changes of scene pass: it shows the loading layout for a moment, then builds
+/// the target scene and fades to it.
+class DestinationSceneNinety : public engine::Scene {
+public:
+    /// The start ad is due: raised by a cold start, and cleared by the home scene.
+    static inline engine::RunVariable<bool> CoachShowEnterAd;
+
+    /// A new transition scene.
+    static DestinationSceneNinety* sceneWithTwiceScene(TargetScenes target,
+                                                       TransitionMode mode = TransitionMode::ordinary);
+    bool initWithTargetGui(TargetScenes target, TransitionMode mode);
+
+    void update(float seconds) override;
+
+private:
+    void showLoadingLayout();
+
+    TargetScenes target_{};
+};
+
+/// Leaves the running scene for `target`, by way of the transition scene.
+void changeScene(TargetScenes target);
+/// Builds `target` now and fades straight to it. Nothing happens for a target that no factory builds.
+void fadeToScene(TargetScenes target);
+
+/// Says how a target is built, for this run.
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build);
