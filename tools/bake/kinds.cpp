@@ -1,6 +1,7 @@
 #include "bake/kinds.h"
 
 // What is seen
+#include "bake/art/art.h"
 
 // What moves
 
@@ -18,6 +19,7 @@ namespace bake {
 std::vector<Kind> allKinds() {
     return {
         // What is seen
+        {"art", planArt},
 
         // What moves
 

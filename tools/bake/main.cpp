@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "bake/art/contact_sheet.h"
 #include "bake/frame/oven.h"
 #include "bake/kinds.h"
 
@@ -25,11 +26,18 @@ int main(int argc, char** argv) {
     app.add_option("--content", folders.content, "The sources")->capture_default_str();
     app.add_option("--assets", folders.assets, "Where the assets go")->capture_default_str();
     app.add_option("--work", folders.work, "Where intermediate files go")->capture_default_str();
+    std::pair<std::string, std::string> look;
+    app.add_option("--look", look, "Bake nothing: draw the pictures whose feature/file.svg/name matches into a PNG")
+        ->type_name("REGEX FILE");
     CLI11_PARSE(app, argc, argv);
     folders.code = folders.content / "../tools/bake";
 
     try {
         if (!is_directory(folders.content)) throw bake::Error({folders.content}, "no such folder");
+        if (!look.second.empty()) {
+            bake::writeFile(look.second, bake::contactSheet(folders.content, look.first));
+            return EXIT_SUCCESS;
+        }
         folders.assets = weakly_canonical(absolute(folders.assets));
         folders.work = weakly_canonical(absolute(folders.work));
         return bakeAssets(folders);

@@ -123,7 +123,9 @@ double calculate(std::string_view formula, const Scope& scope, const Place& plac
 }
 
 size_t nameLength(std::string_view text) {
-    const auto isLetter = [&](size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
+    const auto isLetter = [&](size_t i) {
+        return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    };
     const auto isDigit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
     if (!isLetter(0)) return 0;
     size_t length = 1;

@@ -26,7 +26,8 @@ std::vector<guchar> straightChannels(const std::vector<uint32_t>& pixels, bool w
     guchar* out = channels.data();
     for (const uint32_t pixel : pixels) {
         if (const uint32_t alpha = pixel >> 24) {
-            for (int i = 0; i < 3; ++i) out[i] = std::min(255u, ((pixel >> (16 - 8 * i) & 255) * 255 + alpha / 2) / alpha);
+            for (int i = 0; i < 3; ++i)
+                out[i] = std::min(255u, ((pixel >> (16 - 8 * i) & 255) * 255 + alpha / 2) / alpha);
             if (withAlpha) out[3] = alpha;
         }
         out += step;
@@ -66,8 +67,8 @@ PixelRect Bitmap::visiblePart() const {
 
 void Bitmap::drawSvg(const std::string& svg, const PixelRect& area) {
     GError* error = nullptr;
-    const auto document = own(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    const auto document =
+        own(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     throwIfSet(error);
     auto* corner = reinterpret_cast<unsigned char*>(&pixels_[static_cast<size_t>(area.y) * width_ + area.x]);
     const auto surface =

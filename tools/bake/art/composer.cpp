@@ -12,9 +12,9 @@ namespace {
 constexpr int deepestNesting = 64;
 
 bool isSvgTag(const std::string& tag) {
-    static const std::set<std::string> tags{"g",     "path",     "rect",     "circle", "ellipse",        "line",
-                                            "text",  "polygon",  "polyline", "tspan",  "linearGradient", "radialGradient",
-                                            "stop",  "clipPath", "mask",     "filter", "pattern",        "defs"};
+    static const std::set<std::string> tags{
+        "g",     "path",           "rect",           "circle", "ellipse",  "line", "text",   "polygon", "polyline",
+        "tspan", "linearGradient", "radialGradient", "stop",   "clipPath", "mask", "filter", "pattern", "defs"};
     return tags.contains(tag) || (tag.size() > 2 && tag.starts_with("fe") && tag[2] >= 'A' && tag[2] <= 'Z');
 }
 
@@ -25,7 +25,8 @@ public:
     std::string compose(const Picture& picture) {
         const Drawing& drawing = picture.drawing;
         const std::vector<double> cell = drawing.numbers("size", 2);
-        const auto origin = drawing.has("origin") ? drawing.numbers("origin", 2) : std::vector{cell[0] / 2, cell[1] / 2};
+        const auto origin =
+            drawing.has("origin") ? drawing.numbers("origin", 2) : std::vector{cell[0] / 2, cell[1] / 2};
         describeCanvas(picture, origin[0], origin[1]);
         if (picture.glyphs.empty()) addChildren(root_, drawing);
         for (size_t i = 0; i < picture.glyphs.size(); ++i) {

@@ -150,7 +150,8 @@ void ArtLibrary::addPicture(const Drawing& drawing) {
     chooseFile(picture);
     const auto [other, isNew] = byName_.emplace(picture.name, &picture);
     if (!isNew) {
-        throw Error(drawing.place(), "'" + picture.name + "' is also drawn at " + other->second->drawing.place().text());
+        throw Error(drawing.place(),
+                    "'" + picture.name + "' is also drawn at " + other->second->drawing.place().text());
     }
 }
 

@@ -40,8 +40,8 @@ std::string Scope::fill(std::string_view text, const Place& place) const {
             length = text.find('}') + 1;
             if (length == 0) throw Error(place, "a brace is not closed");
             const std::string inside(text.substr(1, length - 2));
-            result += nameLength(inside) == inside.size() ? get(inside, place)
-                                                          : numberText(calculate(inside, *this, place));
+            result +=
+                nameLength(inside) == inside.size() ? get(inside, place) : numberText(calculate(inside, *this, place));
         } else {
             result += '$';
         }

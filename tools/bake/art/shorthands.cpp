@@ -53,7 +53,8 @@ struct Pen {
 /// Repaints a subtree in one colour, grown on all sides. What is translucent or masked counts as no part of it.
 void makeSilhouette(pugi::xml_node element, const std::string& colour, Pen pen) {
     if (const double scale = scaleOf(element); scale > 0) pen.growth /= scale;
-    if (const pugi::xml_attribute stroke = element.attribute("stroke")) pen.stroked = stroke.value() != std::string("none");
+    if (const pugi::xml_attribute stroke = element.attribute("stroke"))
+        pen.stroked = stroke.value() != std::string("none");
     pen.strokeWidth = element.attribute("stroke-width").as_double(pen.strokeWidth);
     for (const char* name : {"id", "filter", "opacity", "paint-order"}) element.remove_attribute(name);
     if (element.attribute("fill") && element.attribute("fill").value() != std::string("none")) {
