@@ -4,12 +4,10 @@
 
 #include <cstring>
 
-#include "engine/base/handle.h"
+#include "engine/gfx/surface.h"
 
 namespace engine {
 namespace {
-
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 /// The signature, and the start of the header chunk that always follows it.
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
@@ -77,10 +75,7 @@ Image decodeImage(std::string_view file) {
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
-    const auto [width, height] = image.size;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), width, height, 32,
-                                                             width * static_cast<int>(sizeof(Pixel)),
-                                                             SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(image);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

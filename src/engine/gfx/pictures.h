@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gfx/image.h"
 #include "engine/gfx/sprite_frame.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ Frame frameFromDownload(std::string name, std::string file);
 
 /// A copy of `picture` that is cut to the shape of `mask`, which is stretched over it. Null if either is.
 Frame maskedFrame(const Frame& picture, const Frame& mask);
+
+/// The pixels of a frame, at two to the unit. Decodes its texture.
+Image imageOf(const SpriteFrame& frame);
 
 /// Keeps an animation under a name; those already running are left alone.
 void storeAnimation(const std::string& name, FrameAnimation animation);

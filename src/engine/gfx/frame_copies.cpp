@@ -8,6 +8,11 @@ namespace {
 
 constexpr float copyPixelsPerUnit = 2;
 
+PixelSize sizeOfCopy(const SpriteFrame& frame) {
+    return {static_cast<int>(frame.size.width * copyPixelsPerUnit),
+            static_cast<int>(frame.size.height * copyPixelsPerUnit)};
+}
+
 /// The pixel of a frame at a point given in shares of its size, y up.
 Pixel sample(const SpriteFrame& frame, const Image& texture, Vec2 point) {
     if (!frame.inked.contains(point)) return {};
@@ -19,26 +24,34 @@ Pixel sample(const SpriteFrame& frame, const Image& texture, Vec2 point) {
     return texture.at(index(u, texture.size.width), index(v, texture.size.height));
 }
 
-Image cutOut(const SpriteFrame& picture, const SpriteFrame& mask, PixelSize size) {
-    const Image colours = picture.texture->decode();
-    const Image shape = mask.texture->decode();
+Image stretched(const SpriteFrame& frame, PixelSize size) {
+    const Image texture = frame.texture->decode();
     Image copy(size);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            const Vec2 point{(x + 0.5) / size.width, 1 - (y + 0.5) / size.height};
-            copy.at(x, y) = sample(picture, colours, point).faded(sample(mask, shape, point).a);
+            copy.at(x, y) = sample(frame, texture, {(x + 0.5) / size.width, 1 - (y + 0.5) / size.height});
         }
     }
     return copy;
 }
 
+Image cutOut(const SpriteFrame& picture, const SpriteFrame& mask) {
+    Image copy = imageOf(picture);
+    const Image shape = stretched(mask, copy.size);
+    std::ranges::transform(copy.pixels, shape.pixels, copy.pixels.begin(),
+                           [](Pixel colour, Pixel cover) { return colour.faded(cover.a); });
+    return copy;
+}
+
 }  // namespace
+
+Image imageOf(const SpriteFrame& frame) {
+    return stretched(frame, sizeOfCopy(frame));
+}
 
 Frame maskedFrame(const Frame& picture, const Frame& mask) {
     if (!picture || !mask) return nullptr;
-    const PixelSize size{static_cast<int>(picture->size.width * copyPixelsPerUnit),
-                         static_cast<int>(picture->size.height * copyPixelsPerUnit)};
-    const auto texture = std::make_shared<Texture>(size, [=] { return cutOut(*picture, *mask, size); });
+    const auto texture = std::make_shared<Texture>(sizeOfCopy(*picture), [=] { return cutOut(*picture, *mask); });
     return std::make_shared<SpriteFrame>(SpriteFrame{.name = picture->name, .texture = texture, .size = picture->size});
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/image.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+/// The stage in a resizable window of the desktop. The picture keeps its shape; the mouse is the finger, Escape the
+/// back key and minimising the background.
+class Window {
+public:
+    /// Opens as large as suits the display. Throws std::runtime_error, with a line for the player, when it can't.
+    Window(const std::string& title, Size designSize);
+    ~Window();
+
+    void setIcon(const Image& icon);
+
+    /// Hands the pending input to `runtime`, runs the steps that are due and draws them, or else waits a moment.
+    /// False once the window is closed or the game has asked to end.
+    bool runFrame(Runtime& runtime);
+
+private:
+    class Screen;
+
+    std::unique_ptr<Screen> screen_;
+};
+
+}  // namespace engine
