@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/arguments.h"
+#include "drive/previews.h"
 #include "engine/base/missing.h"
 
 namespace drive {
@@ -71,6 +72,15 @@ void stats(Call& call) {
         {{"nodes", nodes}, {"actions", actions}, {"drawCalls", frame.drawCalls}, {"textureBytes", frame.textureBytes}});
 }
 
+void layout(Call& call) {
+    const auto frame = call.arguments.count() > 1 ? std::optional(call.arguments.integer(1)) : std::nullopt;
+    call.driver.show(layoutPreview(call.arguments.word(0), frame));
+}
+
+void rig(Call& call) {
+    call.driver.show(rigPreview(call.arguments.word(0), call.arguments.count() > 1 ? call.arguments.word(1) : ""));
+}
+
 const Command commands[] = {
     {"set KEY VALUE", [](Call& c) { engine::store().set(c.arguments.word(0), c.arguments.storeValue(1)); }},
     {"get KEY", get},
@@ -90,6 +100,8 @@ const Command commands[] = {
     {"shot FILE [SCALE]", shot},
     {"stats", stats},
     {"missing", [](Call& c) { c.reply["names"] = engine::missingNames(); }},
+    {"layout FILE [FRAME]", layout},
+    {"rig FILE [ANIMATION]", rig},
 };
 
 const Command& commandFor(const std::string& name, std::size_t argumentCount) {

@@ -4,8 +4,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/installation.h"
+#include "engine/io/store.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 
@@ -48,7 +50,9 @@ void count(const engine::Node& node, Stats& stats) {
 
 Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.data.empty()) options_.data = temporaryData_.emplace().path();
-    engine::openInstallation(engine::installedAssets(), options_.data);
+    std::filesystem::create_directories(options_.data);
+    engine::files().open({engine::installedAssets(), options_.data, options_.data / "downloads"});
+    engine::store().open(options_.data / "save.db");
     engine::wallClock().simulate(options_.now);
     engine::random().salt(options_.seed);
     engine::stage().setDesignSize({720, options_.tall ? 1440 : 1280});

@@ -73,7 +73,8 @@ struct FixtureMaker {
 void scaleMassTo(b2Body& body, float mass) {
     if (body.GetMass() <= 0) return;
     const float density = mass / body.GetMass();
-    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetDensity(density);
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        fixture->SetDensity(density);
     body.ResetMassData();
 }
 
