@@ -114,8 +114,8 @@ void Node::keepSubstitute(Node* substitute, std::string_view name) {
 
 std::string Node::path() const {
     std::string above = parent_ ? parent_->path() : std::string();
-    if (!above.empty() && !name_.empty()) above += '/';
-    return above + name_;
+    if (name_.empty() || name_.starts_with('~')) return above;  // Such a name only serves a timeline.
+    return above.empty() ? name_ : above + '/' + name_;
 }
 
 Transform Node::localTransform() const {
