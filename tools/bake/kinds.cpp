@@ -4,6 +4,7 @@
 #include "bake/art/art.h"
 
 // What moves
+#include "bake/anim/anim.h"
 
 // What is heard
 #include "bake/audio/audio.h"
@@ -22,6 +23,7 @@ std::vector<Kind> allKinds() {
         {"art", planArt},
 
         // What moves
+        {"anim", planAnim},
 
         // What is heard
         {"audio", planAudio},

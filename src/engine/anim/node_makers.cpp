@@ -1,6 +1,7 @@
 #include "engine/anim/layout_file.h"
 #include "engine/anim/rig.h"
 #include "engine/gfx/pictures.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
@@ -137,6 +138,10 @@ Maker rig(const Json& node) {
     };
 }
 
+Maker particles(const Json& node) {
+    return [file = node.at("file").get<std::string>()] { return make<ParticleSystem>(file); };
+}
+
 }  // namespace
 
 NodeRecipe::Maker nodeMaker(const Json& node) {
@@ -150,7 +155,7 @@ NodeRecipe::Maker nodeMaker(const Json& node) {
         {"scroll", scroll},
         {"pages", pages},
         {"field", field},
-        {"rig", rig},
+        {"rig", rig}, {"particles", particles},
     };
     const auto reader = readers.find(node.at("kind"));
     return reader == readers.end() ? group(node) : reader->second(node);
