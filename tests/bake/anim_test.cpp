@@ -32,7 +32,8 @@ TEST_F(AnimBakeTest, AFaultyLayoutFailsWithItsLine) {
     };
     put("layouts/kit/library.json", R"({"templates": {"needy": {"params": {"icon": null}, "group": "{name}"}}})");
     for (const Fault& fault : faults) {
-        put("layouts/test/bad.json", std::string("{\"clips\": {\"open\": [0, 40]}, // A note.\n\"children\": [\n") + fault.source + "]}");
+        put("layouts/test/bad.json",
+            std::string("{\"clips\": {\"open\": [0, 40]}, // A note.\n\"children\": [\n") + fault.source + "]}");
         EXPECT_THAT(bakeSources(), failsAt("bad.json:3", fault.words)) << fault.source;
     }
 }

@@ -155,7 +155,8 @@ NodeRecipe::Maker nodeMaker(const Json& node) {
         {"scroll", scroll},
         {"pages", pages},
         {"field", field},
-        {"rig", rig}, {"particles", particles},
+        {"rig", rig},
+        {"particles", particles},
     };
     const auto reader = readers.find(node.at("kind"));
     return reader == readers.end() ? group(node) : reader->second(node);

@@ -72,7 +72,8 @@ void planRigs(Plan& plan, const SharedSources& sources, const Digest& inputs) {
     std::vector<CatalogEntry> entries = readCatalogs(plan.content() / "rigs");
     for (const auto& [name, source] : sources->rigs) entries.push_back({"rigs/" + name, name, {}, source.place()});
     for (const CatalogEntry& entry : entries) {
-        const std::string stem = entry.name.ends_with(".skel") ? Path(entry.name).replace_extension().string() : entry.name;
+        const std::string stem =
+            entry.name.ends_with(".skel") ? Path(entry.name).replace_extension().string() : entry.name;
         plan.add({stem + ".skel", entry.place, inputs,
                   [=](Output& output) { writeRig(output, stem, bakeRig(variantOf(entry), *sources)); }});
     }
