@@ -37,7 +37,8 @@ std::string kindOf(const Value& node) {
     const Value& first = node.members().empty() ? node : node.members().front();
     if (first.key() == "picture") return "sprite";
     if (first.key() == "text") return "label";
-    if (!isOneOf(first.key(), commonKeys)) first.fail("unknown kind or template \"" + first.key() + "\"");
+    if (first.key() != "size" && !isOneOf(first.key(), commonKeys))
+        first.fail("unknown kind or template \"" + first.key() + "\"");
     return "group";
 }
 
