@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr engine::Size normalFrame{720, 1280};
-constexpr engine::Size tallFrame{720, 1440};
 constexpr std::array sharedSheets{"zemko_paopt_fly.plist", "zemko_pastl_engine.plist", "just/mix_for.plist"};
 
 constexpr BoolKey launchedBefore{"book_sickleave"};
@@ -40,7 +38,7 @@ constexpr std::array variantsOff{Key::newPanda,
 
 void chooseScreen() {
     const bool tall = JoinValueFromAndroid(JavaQuery::tallScreen) == 1;
-    engine::stage().setDesignSize(tall ? tallFrame : normalFrame);
+    engine::stage().setDesignSize(designFrame(tall));
     setDraw_9(tall ? 1 : 0);
 }
 

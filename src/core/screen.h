@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/geometry.h"
+
+constexpr engine::Size designFrame(bool tall) {
+    return {720, tall ? 1440 : 1280};
+}
+
 /// Stores the screen mode: 1 for the tall frame of 720 x 1440, 0 for 720 x 1280.
 void setDraw_9(int mode);
 /// The screen mode.

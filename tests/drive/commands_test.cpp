@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/arguments.h"
+#include "engine/base/missing.h"
 #include "engine/io/files.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/sprite.h"
@@ -55,7 +56,8 @@ TEST_F(DriveCommands, ABadCommandChangesNothing) {
     const auto before = wallClock().microseconds();
     for (const char* line :
          {"dance", "set coins", "set coins 1.5", "set coins 99999999999", "wait -1", "wait nan", "wait 1 2", "clock 1x",
-          "tap 1 y", "tap nowhere", "press 1", "shot /no/such/folder.png", "tap \xFF"}) {
+          "tap 1 y", "tap nowhere", "press 1", "shot /no/such/folder.png", "tap \xFF", "tap #-1", "tap #x", "scene",
+          "java shout", "java notifyItemBought", "layout absent"}) {
         EXPECT_THAT(ask(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(wallClock().microseconds(), before);
@@ -104,6 +106,21 @@ TEST_F(DriveCommands, ShotsHaveTheDesignSize) {
     restart();
     ask("shot " + file.string());
     EXPECT_EQ(declaredSize(readFile(file).value_or("")), (PixelSize{720, 1440}));
+}
+
+TEST_F(DriveCommands, LaunchesTheGameAndSpeaksForItsJavaSide) {
+    options.tall = true;
+    restart();
+    EXPECT_EQ(ask("launch"), R"({"ok":true})");
+    EXPECT_THAT(ask("launch"), HasSubstr("already"));
+    EXPECT_EQ(ask("scene"), R"({"ok":true,"scene":"transition"})");
+    EXPECT_EQ(stage().designSize(), Size(720, 1440));
+    EXPECT_THAT(ask("sent"),
+                AllOf(HasSubstr(R"([["pavexGetValue",1],)"), HasSubstr(R"(["onEvent","game_start","1"])")));
+    EXPECT_EQ(ask("sent"), R"({"ok":true,"calls":[]})");
+    ask("java notifyItemBought 5");
+    EXPECT_EQ(ask("get fair_dataset"), R"({"ok":true,"value":5})");
+    forgetMissing();
 }
 
 TEST_F(DriveCommands, StopsWhenTheGameEnds) {

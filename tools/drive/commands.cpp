@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/java/java_reports.h"
 #include "drive/arguments.h"
 #include "drive/previews.h"
 #include "engine/base/missing.h"
@@ -48,6 +50,32 @@ void get(Call& call) {
     call.reply["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
 
+void java(Call& call) {
+    static const std::map<std::string, void (*)()> bare{{"sendVideoWatched", JavaReports::sendVideoWatched},
+                                                        {"notifyShowOurBigAd", JavaReports::notifyShowOurBigAd}};
+    static const std::map<std::string, void (*)(int)> withInt{
+        {"sendVideoStatus", JavaReports::sendVideoStatus},
+        {"notifyItemBought", JavaReports::notifyItemBought},
+        {"sendOfferwallStatus", JavaReports::sendOfferwallStatus},
+        {"notifyOfferwallCoinsGot", JavaReports::notifyOfferwallCoinsGot},
+        {"sendCommand", JavaReports::sendCommand}};
+
+    const std::string& name = call.arguments.word(0);
+    const bool hasInt = call.arguments.count() > 1;
+    if (!hasInt && bare.contains(name)) return bare.at(name)();
+    if (hasInt && withInt.contains(name)) return withInt.at(name)(call.arguments.integer(1));
+    throw Error("there is no report " + name + (hasInt ? " with an int" : " without an int"));
+}
+
+void sent(Call& call) {
+    call.reply["calls"] = Json::array();
+    for (const auto& [method, arguments] : call.driver.takeCalls()) {
+        Json words{method};
+        for (const auto& argument : arguments) std::visit([&](const auto& held) { words.push_back(held); }, argument);
+        call.reply["calls"].push_back(words);
+    }
+}
+
 void view(Call& call) {
     const View shown = call.driver.view();
     call.reply["texts"] = Json::array();
@@ -84,6 +112,7 @@ void rig(Call& call) {
 const Command commands[] = {
     {"set KEY VALUE", [](Call& c) { engine::store().set(c.arguments.word(0), c.arguments.storeValue(1)); }},
     {"get KEY", get},
+    {"launch", [](Call& c) { c.driver.launch(); }},
     {"wait SECONDS", [](Call& c) { c.driver.wait(c.arguments.number(0, 0, longestWait)); }},
     {"clock SECONDS", [](Call& c) { c.driver.moveClock(c.arguments.number(0, -longestClockMove, longestClockMove)); }},
     {"background", [](Call& c) { c.driver.background(); }},
@@ -95,6 +124,9 @@ const Command commands[] = {
     {"tap PATH", [](Call& c) { c.driver.tap(c.arguments.word(0)); }},
     {"back", [](Call& c) { c.driver.back(); }},
     {"type WORD", [](Call& c) { c.driver.type(c.arguments.word(0)); }},
+    {"java NAME [INT]", java},
+    {"sent", sent},
+    {"scene", [](Call& c) { c.reply["scene"] = c.driver.scene(); }},
     {"sounds", [](Call& c) { c.reply["names"] = c.driver.takeSounds(); }},
     {"view", view},
     {"shot FILE [SCALE]", shot},
@@ -102,6 +134,7 @@ const Command commands[] = {
     {"missing", [](Call& c) { c.reply["names"] = engine::missingNames(); }},
     {"layout FILE [FRAME]", layout},
     {"rig FILE [ANIMATION]", rig},
+    {"particles FILE", [](Call& c) { c.driver.show(particlesPreview(c.arguments.word(0))); }},
 };
 
 const Command& commandFor(const std::string& name, std::size_t argumentCount) {

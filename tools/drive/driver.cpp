@@ -1,15 +1,17 @@
 #include "drive/driver.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "core/screen.h"
+#include "core/text/tables.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
-#include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/installation.h"
-#include "engine/io/store.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
+#include "host/game/game.h"
 
 namespace drive {
 namespace {
@@ -18,8 +20,20 @@ long stepsIn(double seconds) {
     return std::lround(seconds / engine::stepSeconds);
 }
 
+/// The name that "#45" stands for; any other name as it is.
+std::string resolved(std::string_view name) {
+    if (!name.starts_with('#')) return std::string(name);
+    int entry = 0;
+    const auto [end, error] = std::from_chars(name.begin() + 1, name.end(), entry);
+    const bool isNumber = error == std::errc{} && end == name.end();
+    if (!isNumber || !hasResourceName(ResourceId{entry})) throw Error("no resource name " + std::string(name));
+    return FinalizationEncStringMexicoId(ResourceId{entry});
+}
+
 std::string withNames(std::string_view path) {
-    return std::string(path);
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return resolved(path);
+    return resolved(path.substr(0, slash)) + "/" + withNames(path.substr(slash + 1));
 }
 
 template <class T>
@@ -48,15 +62,23 @@ void count(const engine::Node& node, Stats& stats) {
 
 }  // namespace
 
-Driver::Driver(Options options) : options_(std::move(options)) {
+Driver::Driver(Options options) : options_(std::move(options)), java_(options_.tall) {
     if (options_.data.empty()) options_.data = temporaryData_.emplace().path();
     std::filesystem::create_directories(options_.data);
-    engine::files().open({engine::installedAssets(), options_.data, options_.data / "downloads"});
-    engine::store().open(options_.data / "save.db");
+    openGameData(engine::installedAssets(), options_.data);
     engine::wallClock().simulate(options_.now);
     engine::random().salt(options_.seed);
-    engine::stage().setDesignSize({720, options_.tall ? 1440 : 1280});
+    // For whatever is shown without a launch.
+    setJavaSide(java_);
+    engine::stage().setDesignSize(designFrame(options_.tall));
+    setDraw_9(options_.tall ? 1 : 0);
     engine::audio().onStart([this](const std::string& file) { sounds_.push_back(file); });
+}
+
+void Driver::launch() {
+    if (std::exchange(launched_, true)) throw Error("the game is launched already");
+    startGame(java_, options_.server);
+    step();
 }
 
 void Driver::show(engine::Node* node) {
@@ -124,6 +146,17 @@ bool Driver::canTap(std::string_view path) const {
 
 std::string Driver::textAt(std::string_view path) const {
     return onlyOne(visibleAt<engine::TextWidget>(path), "label", path).text();
+}
+
+std::string Driver::scene() const {
+    if (!launched_) throw Error("the game is not launched");
+    return runningSceneName();
+}
+
+std::vector<std::string> Driver::takeSent() {
+    std::vector<std::string> texts;
+    std::ranges::transform(takeCalls(), std::back_inserter(texts), &JavaCall::text);
+    return texts;
 }
 
 bool Driver::ended() const {

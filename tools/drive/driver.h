@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/error.h"
+#include "drive/recording_java_side.h"
 #include "drive/temporary_folder.h"
 #include "drive/view.h"
 #include "engine/base/wall_clock.h"
@@ -36,6 +37,8 @@ public:
 
     // Starting.
 
+    /// Starts the game, and runs the step that puts its first scene on stage.
+    void launch();
     /// Puts a node on stage in a scene of its own, in place of the game, and runs a step.
     void show(engine::Node* node);
 
@@ -71,6 +74,12 @@ public:
     bool canTap(std::string_view path) const;
     /// The text of the one visible label whose path ends so.
     std::string textAt(std::string_view path) const;
+    /// "transition", "home", "level" or "ball-drop".
+    std::string scene() const;
+    /// The calls to the Java side since the last of these two; the Java side's reports are made with `JavaReports`.
+    std::vector<JavaCall> takeCalls() { return java_.takeCalls(); }
+    /// As texts: "pavexSendMessage 201", "onEvent game_start 1".
+    std::vector<std::string> takeSent();
     /// The sounds started since the last call.
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
     /// Whether the game has asked to end the process.
@@ -88,6 +97,8 @@ private:
 
     Options options_;
     std::optional<TemporaryFolder> temporaryData_;
+    RecordingJavaSide java_;
+    bool launched_ = false;
     std::vector<std::string> sounds_;
     std::optional<engine::Offscreen> offscreen_;
     engine::Runtime runtime_;  // Last, so that the run ends while all that it uses is still there.

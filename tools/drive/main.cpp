@@ -4,6 +4,18 @@
 #include "drive/arguments.h"
 #include "drive/commands.h"
 
+namespace {
+
+std::optional<drive::TemporaryFolder> temporaryData;
+
+/// The game may end the process in mid-command, and then no destructor runs.
+void finishAtQuickExit() {
+    std::cout << R"({"ok":true})" << std::endl;
+    temporaryData.reset();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     drive::Options options;
     CLI::App app("Runs the game without a display, on simulated time, steered by commands on standard input.");
@@ -21,6 +33,8 @@ int main(int argc, char** argv) try {
         return app.exit(help);
     }
 
+    if (options.data.empty()) options.data = temporaryData.emplace().path();
+    std::at_quick_exit(finishAtQuickExit);
     drive::Driver driver(options);
     drive::serve(driver, std::cin, std::cout);
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/anim/rig.h"
 #include "engine/anim/timeline.h"
 #include "engine/io/files.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/layer.h"
 
 namespace drive {
@@ -47,6 +48,10 @@ Node* rigPreview(const std::string& file, const std::string& animation) {
     auto* rig = engine::make<engine::Rig>(existing(file, ".skel"));
     if (!animation.empty()) rig->loop(animation);
     return centredOverBackdrop(rig);
+}
+
+Node* particlesPreview(const std::string& file) {
+    return centredOverBackdrop(engine::make<engine::ParticleSystem>(existing(file, ".plist")));
 }
 
 }  // namespace drive

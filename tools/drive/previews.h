@@ -13,5 +13,7 @@ namespace drive {
 engine::Node* layoutPreview(const std::string& file, std::optional<int> frame);
 /// In the middle of the screen, looping `animation`, if given.
 engine::Node* rigPreview(const std::string& file, const std::string& animation);
+/// In the middle of the screen.
+engine::Node* particlesPreview(const std::string& file);
 
 }  // namespace drive

@@ -36,7 +36,7 @@ void JavaReports::sendCommand(int command) {
     if (command != exitCommand) return;
     // No destructors: the main thread may be in mid-step, and everything is saved already.
     std::fflush(stdout);
-    std::_Exit(EXIT_SUCCESS);
+    std::quick_exit(EXIT_SUCCESS);
 }
 
 void JavaReports::notifyShowOurBigAd() {

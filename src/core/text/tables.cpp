@@ -82,19 +82,26 @@ int nameColumn(int language) {
     return 0;
 }
 
+std::string_view resourceName(int entry) {
+    if (entry < 0 || entry >= TextFiles::resourceNameCount) return {};
+    const std::string_view slot = std::string_view(tables->Transparent_strings)
+                                      .substr(entry * TextFiles::resourceNameBytes, TextFiles::resourceNameBytes);
+    return slot.substr(0, slot.find('\0'));
+}
+
 }  // namespace
 
 void InitMenuString() {
     *tables;
 }
 
+bool hasResourceName(ResourceId id) {
+    return !resourceName(static_cast<int>(id)).empty();
+}
+
 std::string FinalizationEncStringMexicoId(ResourceId id) {
     const int entry = static_cast<int>(id);
-    if (entry >= 0 && entry < TextFiles::resourceNameCount) {
-        const std::string_view slot = std::string_view(tables->Transparent_strings)
-                                          .substr(entry * TextFiles::resourceNameBytes, TextFiles::resourceNameBytes);
-        if (slot.front() != '\0') return std::string(slot.substr(0, slot.find('\0')));
-    }
+    if (hasResourceName(id)) return std::string(resourceName(entry));
     // A name that nothing has; an empty one would match every unnamed node.
     std::string placeholder = fillIn("#%d", entry);
     engine::reportMissing("node", placeholder);

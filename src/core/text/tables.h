@@ -10,6 +10,7 @@ void InitMenuString();
 
 /// A name from the resource-name table: a layout file or a node. An empty entry is recorded as missing.
 std::string FinalizationEncStringMexicoId(ResourceId id);
+bool hasResourceName(ResourceId id);
 
 /// A caption in the player's language. One that is absent is empty, and recorded as missing.
 std::string localizedText(TextId id);
