@@ -22,6 +22,7 @@ TEST_F(AnimBakeTest, AFaultyLayoutFailsWithItsLine) {
         {R"({"group": "x{k}"})", "unknown variable \"k\""},
         {R"({"group": "x", "z": "{1 +}"})", "bad expression"},
         {R"({"needy": "x"})", "\"icon\" is missing"},
+        {R"({"needy": "x", "icon": "odd"})", "unknown picture \"icon_odd\""},
         {R"({"group": "x", "motion": {"opne": "x 1"}})", "unknown clip"},
         {R"({"group": "x", "motion": {"open": "popp"}})", "unknown motion"},
         {R"({"group": "x", "motion": {"open": "x 0:0 41:1"}})", "outside the 40 frames"},
@@ -30,7 +31,8 @@ TEST_F(AnimBakeTest, AFaultyLayoutFailsWithItsLine) {
         {R"({"group": "x", "repeat": 2, "motion": {"open": "x 1"}})", "can't tell the nodes \"x\" apart"},
         {R"({"rig": "x", "source": "nobody"})", "unknown rig"},
     };
-    put("layouts/kit/library.json", R"({"templates": {"needy": {"params": {"icon": null}, "group": "{name}"}}})");
+    put("layouts/kit/library.json",
+        R"({"templates": {"needy": {"params": {"icon": null}, "picture": "icon_{icon}"}}})");
     for (const Fault& fault : faults) {
         put("layouts/test/bad.json",
             std::string("{\"clips\": {\"open\": [0, 40]}, // A note.\n\"children\": [\n") + fault.source + "]}");

@@ -38,7 +38,7 @@ Node* centredOverBackdrop(Node* node) {
 }  // namespace
 
 Node* layoutPreview(const std::string& file, std::optional<int> frame) {
-    const std::string name = existing(file, ".layout");
+    const std::string name = std::filesystem::path(existing("layouts/" + file, ".layout")).filename();
     Node* layout = engine::loadLayout(name);
     if (frame) engine::Timeline::run(layout, name).pose(*frame);
     return overBackdrop(layout);

@@ -90,6 +90,7 @@ private:
     }
 
     void setPicture(Node& node, float index) const {
+        if (index == noPicture) return;
         const std::string& name = variant_.pictures[static_cast<std::size_t>(index)];
         auto* sprite = dynamic_cast<Sprite*>(&node);
         if (sprite && (!sprite->frame() || sprite->frame()->name != name)) sprite->setFrame(name);

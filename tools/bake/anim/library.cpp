@@ -118,7 +118,10 @@ private:
                        field.key() == "children" ? nodes(field, scope, depth + 1) : substitute(field, scope));
         }
         const Value* definition = result.truthy() ? library_.findTemplate(result.members().front().key()) : nullptr;
-        return definition ? instance(*definition, result, depth + 1) : result;
+        if (!definition) return result;
+        // A template from another file has worked for others, so faults are blamed on its use.
+        const bool foreign = definition->place().file != source.place().file;
+        return instance(foreign ? source.withValue(*definition) : *definition, result, depth + 1);
     }
 
     Value instance(const Value& definition, const Value& use, int depth) const {

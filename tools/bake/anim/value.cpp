@@ -23,7 +23,15 @@ Value Value::withText(std::string text) const {
     return value;
 }
 
+Value Value::withValue(Value other) const {
+    other.file_ = file_;
+    other.line_ = line_;
+    for (Value& item : other.items_) item = withValue(std::move(item));
+    return other;
+}
+
 Value Value::withWord(const std::string& word) const {
+    if (word == "true" || word == "false") return withFlag(word == "true");
     return word.find_first_not_of("-.0123456789") == word.npos ? withNumber(toNumber(word, place())) : withText(word);
 }
 

@@ -27,8 +27,10 @@ public:
     Value withFlag(bool flag) const;
     Value withNumber(double number) const;
     Value withText(std::string text) const;
-    /// A number if the word is one, else a text.
+    /// A number or a flag if the word is one, else a text.
     Value withWord(const std::string& word) const;
+    /// A copy of all of `other`.
+    Value withValue(Value other) const;
 
     bool is(Kind kind) const { return kind_ == kind; }
     bool flag() const;
