@@ -2,6 +2,8 @@
 
 // What is seen
 #include "bake/art/art.h"
+#include "bake/fonts/fonts.h"
+#include "bake/particles/particles.h"
 
 // What moves
 #include "bake/anim/anim.h"
@@ -21,6 +23,8 @@ std::vector<Kind> allKinds() {
     return {
         // What is seen
         {"art", planArt},
+        {"fonts", planFonts},
+        {"particles", planParticles},
 
         // What moves
         {"anim", planAnim},

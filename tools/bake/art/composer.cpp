@@ -15,6 +15,7 @@ bool isSvgTag(const std::string& tag) {
     static const std::set<std::string> tags{
         "g",     "path",           "rect",           "circle", "ellipse",  "line", "text",   "polygon", "polyline",
         "tspan", "linearGradient", "radialGradient", "stop",   "clipPath", "mask", "filter", "pattern", "defs"};
+    if (tag == "feDropShadow") return false;  // The renderer would silently draw nothing.
     return tags.contains(tag) || (tag.size() > 2 && tag.starts_with("fe") && tag[2] >= 'A' && tag[2] <= 'Z');
 }
 

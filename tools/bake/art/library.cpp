@@ -87,14 +87,13 @@ int Picture::pixelHeight() const {
 
 ArtLibrary::ArtLibrary(const Path& content) {
     const Path folder = content / "art";
-    Scope common;
     for (const Path& file : filesBelow(folder, ".svg")) {
         const std::string feature = file.lexically_relative(folder).parent_path().string();
         if (feature.empty()) throw Error({file}, "belongs in a feature's folder");
         files_.emplace_back(file, feature);
-        if (feature == kit) common = withLetsOf(files_.back(), common);
+        if (feature == kit) kitVariables_ = withLetsOf(files_.back(), kitVariables_);
     }
-    for (const ArtFile& file : files_) read(file, withLetsOf(file, common));
+    for (const ArtFile& file : files_) read(file, withLetsOf(file, kitVariables_));
     for (const CatalogEntry& entry : readCatalogs(folder)) addName(entry);
 }
 

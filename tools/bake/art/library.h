@@ -42,6 +42,9 @@ public:
     /// The catalog lines that name a sheet rather than a picture.
     const std::vector<CatalogEntry>& sheetNames() const { return sheetNames_; }
 
+    /// What the kit's sources set at their top, for all to use: the palette, above all.
+    const Scope& kitVariables() const { return kitVariables_; }
+
     /// The part or picture, and the member of `<defs>`, that a name means in `file`: its own, else its feature's, else
     /// the kit's, else anyone's. Null if there is none.
     const Drawing* part(const std::string& name, const ArtFile& file) const { return nearest(parts_, name, file); }
@@ -61,6 +64,7 @@ private:
     std::list<Picture> pictures_;
     std::map<std::string, Picture*> byName_;
     std::vector<CatalogEntry> sheetNames_;
+    Scope kitVariables_;
     Names parts_;
     Names defs_;
 };
