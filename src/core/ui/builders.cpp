@@ -23,6 +23,15 @@ FrameAnimation stored(const std::string& name, FrameAnimation animation) {
 
 }  // namespace
 
+ParticleSystem* addParticleHealthy(Node* parent, std::string_view file, Vec2 position, Vec2 anchor, float scale) {
+    auto* particles = parent->add<ParticleSystem>(file);
+    particles->setAnchor(anchor);
+    particles->setPosition(position);
+    particles->setScale(scale);
+    particles->setRemovesItself(true);
+    return particles;
+}
+
 Sprite* addSurferSpiritCenterPoint(Node* parent, std::string_view frame, Vec2 position) {
     return addFrameMechanicRestlessPoint(parent, frame, position, centreAnchor);
 }

@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "engine/anim/timeline.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/sprite.h"
 
 inline constexpr engine::Vec2 centreAnchor{0.5, 0.5};
 
+/// Adds a particle system that removes itself when it has finished.
+engine::ParticleSystem* addParticleHealthy(engine::Node* parent, std::string_view file, engine::Vec2 position,
+                                           engine::Vec2 anchor = centreAnchor, float scale = 1);
 /// Adds a sprite, centred on `position`.
 engine::Sprite* addSurferSpiritCenterPoint(engine::Node* parent, std::string_view frame, engine::Vec2 position);
 /// Adds a sprite, with its `anchor` on `position`.

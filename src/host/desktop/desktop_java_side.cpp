@@ -84,7 +84,9 @@ void DesktopJavaSide::answer(int code) {
         case JavaMessage::quit: engine::stage().quit(); break;
         case JavaMessage::share:
         case JavaMessage::moreGames:
-        case JavaMessage::rate: options_.notify(dialogTitle, "This needs a phone's app store. Thank you for playing!"); break;
+        case JavaMessage::rate:
+            options_.notify(dialogTitle, "This needs a phone's app store. Thank you for playing!");
+            break;
         default:
             if (const auto item = itemBoughtBy(code)) offerPurchase(*item);
     }
