@@ -21,6 +21,7 @@ Video::Video(Output output) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started && (output == Output::none || !isBlind(SDL_GetCurrentVideoDriver()))) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(output == Output::display ? "there is no display to open a window on" : SDL_GetError());
