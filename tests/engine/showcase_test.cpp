@@ -48,6 +48,7 @@ struct Showcase {
     Showcase() {
         Timeline::run(popup, "kit_sampler.layout").play(0, 40);
         particles->setPosition({360, 1000});
+        popup->need("behind")->setVisible(false);
     }
 };
 

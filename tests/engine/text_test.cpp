@@ -17,7 +17,8 @@ std::vector<ShapedGlyph> glyphsOf(const std::string& text, const std::string& fo
 
 /// How many pixels are neither background nor ink, for each pixel of ink.
 double blur(const Image& picture) {
-    const auto partly = std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
+    const auto partly =
+        std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
     const auto wholly = std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r >= 235; });
     return static_cast<double>(partly) / static_cast<double>(wholly);
 }
@@ -113,9 +114,12 @@ TEST_F(Text, AFieldTakesTypingAfterATapUpToItsLength) {
 
 TEST(LineBreaks, FallBetweenWordsAndIdeographs) {
     const std::pair<std::u32string, std::vector<std::u32string_view>> cases[] = {
-        {U"ab cd  efg", {U"ab cd", U"efg"}}, {U"abcdefg", {U"abcde", U"fg"}},
-        {U"ab-cdef", {U"ab-", U"cdef"}},     {U"ab cd !", {U"ab", U"cd !"}},
-        {U"一二三四五。六", {U"一二三四", U"五。六"}}, {U"", {U""}}};
+        {U"ab cd  efg", {U"ab cd", U"efg"}},
+        {U"abcdefg", {U"abcde", U"fg"}},
+        {U"ab-cdef", {U"ab-", U"cdef"}},
+        {U"ab cd !", {U"ab", U"cd !"}},
+        {U"一二三四五。六", {U"一二三四", U"五。六"}},
+        {U"", {U""}}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(breakLines(text, std::vector<float>(text.size(), 1), 5), lines);
 }
 

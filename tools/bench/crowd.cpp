@@ -39,7 +39,8 @@ void addCounter(Node& layer) {
     auto* caption = layer.add<Label>();
     caption->setPosition(anywhereOn(layer));
     caption->setOutline(black, 3);
-    caption->schedule("count", 0.1f, [caption](float) { caption->setText("Score " + std::to_string(engine::random().next())); });
+    caption->schedule("count", 0.1f,
+                      [caption](float) { caption->setText("Score " + std::to_string(engine::random().next())); });
 }
 
 Node* crowd() {

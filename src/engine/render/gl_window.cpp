@@ -19,6 +19,9 @@ Video::Video(Output output) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Without an event loop, nobody would hear of the signals that SDL turns into events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland can't work without it, and would say so on standard error when tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

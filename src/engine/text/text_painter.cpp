@@ -12,12 +12,14 @@ namespace {
 /// Few enough that a caption which grows or pulses needs few pictures, and close enough that shrinking the next
 /// larger one loses nothing.
 constexpr std::array pictureSizes{16, 24, 34, 48, 68, 96, 136, 192};
+/// Glyphs fall between pixels, so a picture of just their size would be smeared.
+constexpr float oversampling = 1.3f;
 
 int pictureSizeFor(const DrawContext& context, float fontSize) {
     const Transform& map = context.toWorld;
     const float scale = std::max(Vec2{map.a, map.b}.length(), Vec2{map.c, map.d}.length());
-    const float onScreen = fontSize * scale * context.canvas.pixelsPerUnit();
-    const auto* fitting = std::ranges::find_if(pictureSizes, [&](int size) { return size >= onScreen; });
+    const float wanted = fontSize * scale * context.canvas.pixelsPerUnit() * oversampling;
+    const auto* fitting = std::ranges::find_if(pictureSizes, [&](int size) { return size >= wanted; });
     return fitting != pictureSizes.end() ? *fitting : pictureSizes.back();
 }
 

@@ -39,7 +39,8 @@ fs::path defaultDataFolder() {
 /// Nothing when only help was asked for.
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
-    CLI::App app("Plimbo: shoot bubbles and free the baby pandas. The mouse is your finger; Escape goes back.", "plimbo");
+    CLI::App app("Plimbo: shoot bubbles and free the baby pandas. The mouse is your finger; Escape goes back.",
+                 "plimbo");
     app.add_option("--data", options.data, "Where to save (default: $XDG_DATA_HOME/plimbo)")->type_name("DIR");
     app.add_flag("--tall", options.tall, "The shape of a tall phone, 720 x 1440");
     app.add_option("--server", options.server, "Where to ask for the time and for promotions (default: nowhere)")
