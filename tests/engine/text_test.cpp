@@ -62,6 +62,7 @@ TEST_F(Text, HindiVowelsAreReorderedAndThaiMarksTakeNoRoom) {
 }
 
 TEST_F(Text, EachCharacterFallsBackAloneAndTakesItsLanguagesForm) {
+    setTextLanguage("zh");
     const auto mixed = glyphsOf("a骨b", "text.ttf");
     ASSERT_EQ(mixed.size(), 3u);
     EXPECT_EQ(mixed[0].face, mixed[2].face);
