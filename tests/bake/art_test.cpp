@@ -29,9 +29,9 @@ protected:
         const engine::Image image = engine::decodeImage(asset(bake::Path(fileOf(name)).replace_extension("png")));
         const int column = static_cast<int>(frame.at(0) - frame[4] + frame[6] / 2) + 2 * x;
         const int row = static_cast<int>(frame[1] - frame[5] + frame[7] / 2) + 2 * y;
-        const auto* pixel = &image.pixels.at(4 * (row * image.size.width + column));
+        const engine::Pixel pixel = image.at(column, row);
         char text[9];
-        std::snprintf(text, sizeof text, "%02x%02x%02x%02x", pixel[0], pixel[1], pixel[2], pixel[3]);
+        std::snprintf(text, sizeof text, "%02x%02x%02x%02x", pixel.r, pixel.g, pixel.b, pixel.a);
         return text;
     }
 };
@@ -84,7 +84,9 @@ TEST_F(BakeArt, AnEditRedrawsOnlyWhatUsesIt) {
 
 TEST_F(BakeArt, FaultsAreBlamedOnTheirLine) {
     draw("farm/farm.svg", "<picture name='pond' size='9 9'/>");
-    const auto inPicture = [](const std::string& body) { return "<picture name='a' size='9 9'>\n" + body + "</picture>"; };
+    const auto inPicture = [](const std::string& body) {
+        return "<picture name='a' size='9 9'>\n" + body + "</picture>";
+    };
     const std::pair<std::string, std::string> cases[] = {
         {inPicture("<g></path>"), "mismatch"},
         {inPicture("<dto/>"), "no part or picture 'dto'"},

@@ -8,7 +8,8 @@ namespace {
 class BakeParticles : public Bakery {
 protected:
     BakeParticles() {
-        put("art/kit/kit.svg", "<svg><let name='red' base='#ff0000' light='#ffaaaa'/><picture name='dot' size='4 4'/></svg>");
+        put("art/kit/kit.svg",
+            "<svg><let name='red' base='#ff0000' light='#ffaaaa'/><picture name='dot' size='4 4'/></svg>");
         put("particles/kit/a.particles",
             "preset pop tint=#0000ff\n"
             "  picture=dot burst=3 life=1 size=10..20 speed=100 gravity=400\n"
@@ -40,8 +41,12 @@ TEST_F(BakeParticles, ACatalogLineJoinsTintsAndScalesPresets) {
 
 TEST_F(BakeParticles, BadLinesAreBlamed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"bang", "no preset"},           {"pop colour=red", "no 'colour'"},  {"pop tint=mauve", "mauve"},
-        {"pop size=big", "not a number"}, {"pop picture=gone", "no picture"}, {"pop time=0", "above 0"},
+        {"bang", "no preset"},
+        {"pop colour=red", "no 'colour'"},
+        {"pop tint=mauve", "mauve"},
+        {"pop size=big", "not a number"},
+        {"pop picture=gone", "no picture"},
+        {"pop time=0", "above 0"},
     };
     for (const auto& [source, words] : cases) {
         EXPECT_THAT(bake("x.plist -> " + source).errors, failsAt("catalog.txt:1", words)) << source;

@@ -48,7 +48,9 @@ Flight fly(const ParticleStyle& style, Vec2 launch, float age) {
 }  // namespace
 
 void Emitter::burst(double now, Vec2 origin) {
-    for (int i = 0; i < style_->burst; ++i) emit(now + style_->delay, origin);
+    // Each has a sector of its own, since a few particles left to chance would bunch up.
+    const auto count = static_cast<float>(style_->burst);
+    for (float i = 0; i < count; ++i) emit(now + style_->delay, origin, {i / count, (i + 1) / count});
     lastOrigin_ = origin;
 }
 
@@ -56,13 +58,14 @@ void Emitter::stream(double now, float seconds, Vec2 origin) {
     const float due = style_->rate * seconds;
     for (owed_ += due; owed_ >= 1;) {
         const float ago = --owed_ / due;
-        emit(now - ago * seconds, lerp(origin, lastOrigin_, ago));
+        emit(now - ago * seconds, lerp(origin, lastOrigin_, ago), {0, 1});
     }
     lastOrigin_ = origin;
 }
 
-void Emitter::emit(double born, Vec2 origin) {
-    particles_.push_back({born, pick(*seeds, style_->life), origin, static_cast<std::uint64_t>(seeds->next())});
+void Emitter::emit(double born, Vec2 origin, Range headings) {
+    const auto seed = static_cast<std::uint64_t>(seeds->next());
+    particles_.push_back({born, pick(*seeds, style_->life), origin, pick(*seeds, headings), seed});
 }
 
 void Emitter::dropExpired(double now) {
@@ -84,7 +87,7 @@ void Emitter::draw(const DrawContext& context, const Particle& particle, float a
     const Frame& frame = pick(chance, frames_);
     if (!frame || frame->size.width <= 0) return;
 
-    const float angle = toRadians(pick(chance, style.angle));
+    const float angle = toRadians(std::lerp(style.angle.low, style.angle.high, particle.heading));
     const Vec2 direction{std::cos(angle), std::sin(angle)};
     const Flight flight = fly(style, direction * pick(chance, style.speed), age);
     const float phase = chance.between(0, fullTurn);

@@ -29,10 +29,11 @@ private:
         double born;
         float life;
         Vec2 origin;
+        float heading;  // Its place in the style's range of angles, 0 to 1.
         std::uint64_t seed;
     };
 
-    void emit(double born, Vec2 origin);
+    void emit(double born, Vec2 origin, Range headings);
     void draw(const DrawContext& context, const Particle& particle, float age) const;
 
     std::shared_ptr<const ParticleStyle> style_;
