@@ -40,7 +40,7 @@ TEST_F(BakeArt, DrawsPartsLoopsAndShorthands) {
     draw("toys/toys.svg", R"svg(
         <picture for="c in red blue" name="pair_$c" size="60 40"><dot c="$c" at="${2*(4+6)} -10" mirror="x"/></picture>
         <picture name="roll$i" frames="4" size="60 40"><dot at="${t*40-20} 0"/><dot if="i>3" c="blue" at="0 12"/></picture>
-        <picture name="ringed" size="60 40"><dot r="3" scale="2" outline="#0f0 4"/></picture>
+        <picture name="ringed" size="60 40"><g outline="#0f0 4"><dot r="3" scale="2"/></g></picture>
         <picture name="clipped" size="60 40"><clip><dot r="10"/><dot c="blue" r="10" at="10 0"/></clip></picture>
         <picture name="row" size="20 20" glyphs="12"><dot r="${glyph*4}"/></picture>)svg");
     ASSERT_THAT(bake().errors, IsEmpty());

@@ -32,7 +32,7 @@ TEST_F(BakeParticles, ACatalogLineJoinsTintsAndScalesPresets) {
         return texts;
     };
     EXPECT_EQ(effect["duration"].text(), "0");
-    EXPECT_EQ(ofEachLayer("tint"), "ff0000 ;ffaaaa ;ffffff ;");
+    EXPECT_EQ(ofEachLayer("tint"), "ff0000;ffaaaa;ffffff;");
     EXPECT_EQ(ofEachLayer("size"), "30 60;15;15;");
     EXPECT_EQ(ofEachLayer("burst"), "2;1;;");
     EXPECT_EQ(ofEachLayer("angle"), "90;90;90;");
