@@ -28,6 +28,12 @@ std::pair<int, int> tileOf(Texture texture, int row, int x, int size) {
     }
 }
 
+BubbleType wishedColour(const Draft& draft, Cell cell) {
+    const auto& wishes = draft.pieces[draft[cell].piece]->wishedColours;
+    const size_t area = draft[cell].area - 'a';
+    return area < wishes.size() ? wishes[area] : BubbleType::none;
+}
+
 class Patches {
 public:
     Patches(Draft& draft, int size, engine::Random& random) : draft_(draft), size_(size), random_(random) {
@@ -36,10 +42,10 @@ public:
         for (size_t i = 0; i < draft.pieces.size(); ++i) textures_.push_back(random.below(3) ? theme : anyTexture());
     }
 
-    /// The cells of each patch.
+    /// The cells of each patch; first the areas of the pictures, which stay whole.
     std::vector<std::vector<Cell>> cut() {
         for (const Cell cell : draft_.cells()) {
-            if (draft_[cell].area != Spot::woven) addToArea(cell);
+            if (wishedColour(draft_, cell) != BubbleType::none) addToArea(cell);
         }
         for (const Cell cell : draft_.cells()) {
             if (draft_[cell].patch < 0) weaveFrom(cell);
@@ -63,18 +69,21 @@ private:
     }
 
     bool sameTile(Cell one, Cell other) const {
+        if (draft_[one].area != draft_[other].area) return false;
+        if (draft_[one].area != Spot::woven) return draft_[one].piece == draft_[other].piece;
         const Texture texture = textures_[draft_[one].piece];
         const auto tile = [&](Cell cell) { return tileOf(texture, cell.row, across(draft_, cell), size_); };
         return tile(one) == tile(other);
     }
 
     void weaveFrom(Cell start) {
+        const int largest = draft_[start].area == Spot::woven ? size_ : size_ + 2;
         std::vector<Cell> grown{start};
         for (size_t next = 0; next < grown.size(); ++next) {
             for (const Cell cell : draft_.filledAround(grown[next])) {
                 const bool free = draft_[cell].patch < 0 && std::ranges::count(grown, cell) == 0 &&
                                   std::ranges::count(grown, draft_.twin(cell)) == 0;
-                if (free && sameTile(start, cell) && static_cast<int>(grown.size()) < size_) grown.push_back(cell);
+                if (free && sameTile(start, cell) && std::ssize(grown) < largest) grown.push_back(cell);
             }
         }
         const int patch = grown.size() == 1 ? patchBeside(start) : static_cast<int>(patches_.size());
@@ -95,12 +104,6 @@ private:
     std::map<std::pair<int, char>, int> areas_;
     std::vector<std::vector<Cell>> patches_;
 };
-
-BubbleType wishedColour(const Draft& draft, Cell cell) {
-    const auto& wishes = draft.pieces[draft[cell].piece]->wishedColours;
-    const size_t area = draft[cell].area - 'a';
-    return area < wishes.size() ? wishes[area] : BubbleType::none;
-}
 
 /// The colours that the pictures wish for, lowest first; then mostly those that charge lanterns.
 Palette choosePalette(const Draft& draft, int count, engine::Random& random) {
