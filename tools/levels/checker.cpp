@@ -35,7 +35,11 @@ Field fieldOf(const Level& level) {
 class Checker {
 public:
     Checker(int index, const LevelFile& file)
-        : index_(index), level_(file.level), header_(level_.header), field_(fieldOf(level_)), cells_(field_.occupied()) {
+        : index_(index),
+          level_(file.level),
+          header_(level_.header),
+          field_(fieldOf(level_)),
+          cells_(field_.occupied()) {
         std::ranges::copy_if(cells_, std::back_inserter(pandas_),
                              [&](Cell cell) { return field_.at(cell).sub == BubbleType::panda; });
         for (const Cell cell : cells_) {
@@ -64,7 +68,8 @@ private:
         return std::ranges::any_of(cells_, [&](Cell cell) { return featureOf(codes(cell)) == feature; });
     }
     bool touches(Cell cell, Role wanted) const {
-        return std::ranges::any_of(field_.geometry().neighbours(cell), [&](Cell other) { return role(other) == wanted; });
+        return std::ranges::any_of(field_.geometry().neighbours(cell),
+                                   [&](Cell other) { return role(other) == wanted; });
     }
 
     /// The cells that can be walked to from a row.
@@ -75,8 +80,8 @@ private:
         while (!open.empty()) {
             const Cell cell = open.back();
             open.pop_back();
-            const bool inside = cell.inGrid() && cell.row <= field_.rowCount() &&
-                                cell.column < field_.geometry().columnsIn(cell.row);
+            const bool inside =
+                cell.inGrid() && cell.row <= field_.rowCount() && cell.column < field_.geometry().columnsIn(cell.row);
             if (!inside || !passable(cell) || !reached.insert(cell).second) continue;
             std::ranges::copy(field_.geometry().neighbours(cell), std::back_inserter(open));
         }
@@ -109,7 +114,8 @@ private:
         require(hasGiftBags(index_) == has(Feature::giftBag), "gift bags belong on the levels that fill them");
         require(!has(Feature::elves) || !(has(Feature::phasing) || has(Feature::dice) || has(Feature::floater)),
                 "elves would replace a subtype");
-        require(!has(Feature::skull) || !(has(Feature::lantern) || has(Feature::giftBag)), "a lantern could reach a skull");
+        require(!has(Feature::skull) || !(has(Feature::lantern) || has(Feature::giftBag)),
+                "a lantern could reach a skull");
         for (const Lesson& lesson : lessons()) {
             if (index_ > lesson.index) continue;
             require(has(lesson.feature) == (index_ == lesson.index),
@@ -136,7 +142,8 @@ private:
 
     /// Whether nothing but a drop is sure to remove it.
     bool stubborn(Cell cell) const {
-        constexpr std::array roles{Role::starWall, Role::swallower, Role::skull, Role::diamond, Role::laser, Role::cannon};
+        constexpr std::array roles{Role::starWall, Role::swallower, Role::skull,
+                                   Role::diamond,  Role::laser,     Role::cannon};
         return std::ranges::count(roles, role(cell)) > 0;
     }
 
@@ -149,8 +156,8 @@ private:
                     "a panda never comes on screen", panda);
             const std::vector<Cell> group = sameColourGroup(field_, panda, field_.at(panda).kind);
             const auto safeLanding = [&](Cell cell) {
-                return reachable.contains(cell) && std::ranges::count(group, cell) == 0 && !touches(cell, Role::skull) &&
-                       (group.size() > 1 || !touches(cell, Role::swallower));
+                return reachable.contains(cell) && std::ranges::count(group, cell) == 0 &&
+                       !touches(cell, Role::skull) && (group.size() > 1 || !touches(cell, Role::swallower));
             };
             const auto approachable = [&](Cell member) {
                 return std::ranges::any_of(field_.geometry().neighbours(member), safeLanding);

@@ -50,7 +50,8 @@ std::optional<Composition> compose(const Motifs& motifs, int index, int attempt)
     Composition composition{{levelOf(draft)}};
     composition.file.level.header.offers = offersFor(brief);
     composition.file.level.header.bombFill = ratesFor(random);
-    for (const Motif* motif : draft.pieces) composition.motifs += (composition.motifs.empty() ? "" : ", ") + motif->name;
+    for (const Motif* motif : draft.pieces)
+        composition.motifs += (composition.motifs.empty() ? "" : ", ") + motif->name;
     if (!faultsOf(index, composition.file).empty()) return std::nullopt;
     return composition;
 }

@@ -96,16 +96,33 @@ bool runsAlongRow(BubbleType chain) {
 }  // namespace
 
 const std::vector<Lesson>& lessons() {
-    static const std::vector<Lesson> all{
-        {goodCover, 5, "good cover"},   {starWall, 8, "star wall"},      {item, 10, "item"},
-        {lantern, 15, "lantern"},       {cloud, 26, "cloud"},            {diamond, 36, "diamond"},
-        {swallower, 47, "swallower"},   {questionMark, 60, "question mark"}, {badCover, 71, "bad cover"},
-        {rowChain, 81, "chain"},        {skull, 91, "skull"},            {elves, 105, "elves"},
-        {stone, 118, "stone"},          {slantedChain, 132, "slanted chain"}, {fog, 146, "fog"},
-        {darkGreen, 161, "dark green"}, {counter, 176, "counter"},       {switches, 192, "switch"},
-        {laser, 210, "laser"},          {giftBag, 230, "gift bag"},      {grass, 248, "grass"},
-        {leaf, 265, "leaf"},            {phasing, 285, "phasing"},       {dice, 305, "dice"},
-        {wideFog, 323, "wide fog"},     {floater, 340, "floater"},       {cannon, 360, "cannon"}};
+    static const std::vector<Lesson> all{{goodCover, 5, "good cover"},
+                                         {starWall, 8, "star wall"},
+                                         {item, 10, "item"},
+                                         {lantern, 15, "lantern"},
+                                         {cloud, 26, "cloud"},
+                                         {diamond, 36, "diamond"},
+                                         {swallower, 47, "swallower"},
+                                         {questionMark, 60, "question mark"},
+                                         {badCover, 71, "bad cover"},
+                                         {rowChain, 81, "chain"},
+                                         {skull, 91, "skull"},
+                                         {elves, 105, "elves"},
+                                         {stone, 118, "stone"},
+                                         {slantedChain, 132, "slanted chain"},
+                                         {fog, 146, "fog"},
+                                         {darkGreen, 161, "dark green"},
+                                         {counter, 176, "counter"},
+                                         {switches, 192, "switch"},
+                                         {laser, 210, "laser"},
+                                         {giftBag, 230, "gift bag"},
+                                         {grass, 248, "grass"},
+                                         {leaf, 265, "leaf"},
+                                         {phasing, 285, "phasing"},
+                                         {dice, 305, "dice"},
+                                         {wideFog, 323, "wide fog"},
+                                         {floater, 340, "floater"},
+                                         {cannon, 360, "cannon"}};
     return all;
 }
 
