@@ -65,7 +65,8 @@ std::string cutDown(const Path& font, const Characters& characters) {
 }  // namespace
 
 void planFonts(Plan& plan) {
-    const Characters inTexts = charactersIn(filesBelow(plan.content() / "texts"));
+    Characters inTexts = charactersIn(filesBelow(plan.content() / "texts"));
+    inTexts.merge(charactersIn(filesBelow(plan.content() / "layouts")));
     std::set<std::string> packages;
     for (const CatalogEntry& entry : readCatalogs(plan.content() / "fonts")) {
         if (entry.options.empty()) throw Error(entry.place, "the font's package is not named");
