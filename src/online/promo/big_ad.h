@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/host_scene.h"
+#include "core/shared_layer.h"
+#include "core/ui/layout.h"
+#include "engine/base/notifications.h"
+#include "engine/scene/layer.h"
+#include "online/promo/promo_parts.h"
+
+/// Large advertisements for the makers' other games: a dialog, which is also the quit confirmation, and two
+/// full-screen ads.
+class NodeArbitraryWrapperGame : public engine::Layer, public BigAdView, public Shared<NodeArbitraryWrapperGame> {
+public:
+    /// Asks for the list of ads.
+    bool init() override;
+    /// Puts it back to closed at once.
+    void intActAction();
+
+    void show(BigAdMode mode) override;
+    /// False while ads are removed.
+    bool moresRangeIsReady() const override;
+    bool startAdReady() const { return startAdReady_; }
+    /// From `show` until it begins to close.
+    bool isShowing() const { return shown_ != BigAdMode::none; }
+
+    void showStoryButtom() override;
+    /// Hides the two buttons of the quit dialog.
+    void hideHangButtom();
+    /// Which of the five rotating games comes next.
+    int GetAdIndex() const;
+
+private:
+    void buildDialog();
+    void buildFullScreenAd();
+    /// Chooses the games from a new list, and asks for their pictures.
+    void RiceBigHundredInfoRefresh();
+    void showDialog();
+    void showFullScreen(const GameInfo& game);
+    /// A tap on a picture or on the download button.
+    void onHighDownloadTouch();
+    /// Closes the dialog.
+    void onBtnWearTouch();
+    void closeFullScreen();
+    /// The quit button.
+    void onBandwidthExitNearlyTouch();
+
+    Layout* layout_ = nullptr;
+    engine::Node* dialog_ = nullptr;
+    engine::Node* fullScreen_ = nullptr;
+    PromoPicture* dialogPicture_ = nullptr;
+    PromoPicture* fullScreenPicture_ = nullptr;
+    engine::Rig* badge_ = nullptr;
+    engine::Subscription replies_;
+
+    GameInfo startAd_;
+    GameInfoList rotation_;
+    GameInfo onShow_;
+    BigAdMode shown_ = BigAdMode::none;
+    int picturesArrived_ = 0;
+    bool ready_ = false;
+    bool startAdReady_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ui/popup.h"
+#include "shop/grants/grants.h"
+
+/// Lists what a pack holds, until OK is tapped. It opens as it is made.
+class PackPanel : public Popup {
+public:
+    /// `accepted` is called on OK, with the pack that shows, as the panel begins to close and remove itself.
+    explicit PackPanel(std::function<void(int packId)> accepted);
+
+    /// In place of any pack that it shows.
+    void showPack(int packId, const Pack& pack);
+    bool blocksBackKey() const;
+
+private:
+    int packId_ = 0;
+};
