@@ -30,9 +30,8 @@ constexpr float rowAtTopOffset = -55;
 GameConcreteLayer::GameConcreteLayer() : Popup(pickerLayout, {.closeSeconds = PopupStyle{}.closing.seconds()}) {}
 
 bool GameConcreteLayer::init() {
-    for (const ResourceId button : {closeButton, doneButton}) {
-        onTap(this, button, [this] { onWorryCloseLanguageQuite(); });
-    }
+    onTap(this, closeButton, [this] { onWorryCloseLanguageQuite(); });
+    onTap(this, doneButton, [this] { onBtnDoneUnboxing(); });
     list_ = nodeIn<ScrollView>(this, languageList);
     for (int position = 0; position < std::ssize(languages); ++position) {
         const auto choose = [this, position] { onBtnSelectAddressApp(position); };

@@ -19,8 +19,10 @@ public:
 private:
     /// Chooses the language at that place in the list.
     void onBtnSelectAddressApp(int position);
-    /// The close button and the done button.
+    /// The close button.
     void onWorryCloseLanguageQuite();
+    /// The done button.
+    void onBtnDoneUnboxing() { onWorryCloseLanguageQuite(); }
     /// The end of the closing.
     void WorkplaceGameLayerAni();
 

@@ -36,6 +36,8 @@ constexpr Vec2 normalClosePosition{537.02, 1211.13}, tallClosePosition{520.02, 1
 constexpr float drawerEdge = 565;
 
 constexpr IntKey redDotCountdown{"red_dotNum1", 3};
+/// The red dot has not yet counted down to nothing since this launch.
+RunVariable<bool> g_bDotHandle{true};
 
 void leaveTheGame(BigAdView* bigAd) {
     if (!canShowDislike()) {
@@ -133,10 +135,10 @@ void SettingCheckedTrain::showSwitches() {
 void SettingCheckedTrain::countDownRedDot() {
     const int left = redDotCountdown.get() - 1;
     setNumber(redDotNumber_, left);
-    if (!redDotCountingDown_) return;
-    redDotCountingDown_ = left != 0;
-    redDotCountdown.set(redDotCountingDown_ ? left : redDotCountdown.fallback);
-    if (!redDotCountingDown_) redDot_->setVisible(false);
+    if (!g_bDotHandle) return;
+    g_bDotHandle = left != 0;
+    redDotCountdown.set(g_bDotHandle ? left : redDotCountdown.fallback);
+    if (!g_bDotHandle) redDot_->setVisible(false);
 }
 
 void SettingCheckedTrain::onConversationSongTouch() {

@@ -58,5 +58,4 @@ private:
     engine::TextWidget* redDotNumber_ = nullptr;
     std::vector<engine::Widget*> languageMarks_;
     engine::TouchListener* listener_ = nullptr;
-    bool redDotCountingDown_ = true;
 };

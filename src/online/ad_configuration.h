@@ -34,6 +34,12 @@ public:
     /// The player's language as the server knows it: two letters.
     static std::string getLanguage();
 
+    /// With no request, there is nothing to refresh, to count or to hear of.
+    static void startRefresh() {}
+    static void stopRefresh() {}
+    static void updateIcon() {}
+    static void onSoftwareAdInfoCanon() {}
+
 private:
     static void load(int record, int& value);
 

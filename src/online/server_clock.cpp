@@ -13,7 +13,7 @@ constexpr int stepsBetweenRequests = 60;
 
 struct ClockState {
     engine::DateTime told = engine::wallClock().local();
-    int secondsSince = 0;
+    int m_time = 0;  // Seconds counted since then.
     int steps = 0;
     bool ready = false;
 };
@@ -47,7 +47,7 @@ std::optional<engine::DateTime> parseServerTime(std::string_view text) {
 }
 
 bool WinterTimeData::init() {
-    state->secondsSince = 0;
+    state->m_time = 0;
     setServerTime(*this);
     replies_ = engine::notifications().observe(ServerNotice::clock, onNetTimeDataGermanyAppearance);
     askForTime();
@@ -57,7 +57,7 @@ bool WinterTimeData::init() {
 void WinterTimeData::updateIcon() {
     ++state->steps;
     if (state->ready) {
-        ++state->secondsSince;
+        ++state->m_time;
     } else if (state->steps % stepsBetweenRequests == stepsBetweenRequests - 1) {
         askForTime();
     }
@@ -70,7 +70,7 @@ bool WinterTimeData::netCriticalIsReady() {
 int WinterTimeData::HoleTallTimeAllSecs() {
     const engine::DateTime& time = told();
     return (time.dayOfYear() + 1) * secondsPerDay + time.hour * secondsPerHour + time.minute * secondsPerMinute +
-           time.second + state->secondsSince;
+           time.second + state->m_time;
 }
 
 int WinterTimeData::getCount() {

@@ -35,6 +35,9 @@ public:
 
     /// The records of the last reply.
     static int getCount();
+    /// The scenes drive the clock, so it has no timer to start or stop.
+    static void startRefresh() {}
+    static void stopRefresh() {}
 
 private:
     static const engine::DateTime& told();
