@@ -2,7 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
+#include <bit>
+#include <span>
 
 #include "engine/gfx/surface.h"
 
@@ -51,6 +52,13 @@ Surface decodeSurface(std::string_view file) {
     return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+void premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 255 || std::bit_cast<std::uint32_t>(pixel) == 0) continue;
+        pixel = Pixel{pixel.r, pixel.g, pixel.b, 255}.faded(pixel.a);
+    }
+}
+
 }  // namespace
 
 std::optional<PixelSize> declaredSize(std::string_view file) {
@@ -63,13 +71,13 @@ Image decodeImage(std::string_view file) {
     const Surface surface = declaredSize(file) ? decodeSurface(file) : nullptr;
     if (!surface) return {};
 
-    Image image({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        std::memcpy(&image.at(0, y), row, surface->w * sizeof(Pixel));
-    }
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a < 255) pixel = Pixel{pixel.r, pixel.g, pixel.b, 255}.faded(pixel.a);
+    Image image;
+    image.size = {surface->w, surface->h};
+    image.pixels.reserve(image.size.count());
+    for (std::ptrdiff_t y = 0; y < surface->h; ++y) {
+        const std::span row(reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch), surface->w);
+        premultiply(row);
+        image.pixels.insert(image.pixels.end(), row.begin(), row.end());
     }
     return image;
 }

@@ -5,7 +5,6 @@
 
 #include "engine/gfx/surface.h"
 #include "engine/render/gl_window.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ constexpr float shareOfDisplay = 0.9f;
 constexpr int smallestWidth = 180;
 constexpr int smallestHeight = 320;
 constexpr int idleMs = 2;
-constexpr int backgroundIdleMs = 200;
+constexpr int stillIdleMs = 200;
 /// A frame that takes a step's time, give or take this, counts as exactly one: jitter would make motion stutter.
 constexpr double jitterSeconds = 0.002;
 
@@ -51,30 +50,41 @@ public:
     SDL_Window* window() const { return window_.get(); }
 
     bool runFrame(Runtime& runtime) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) return false;
-            handle(event, runtime);
-        }
+        pump([&](const Input& input) { runtime.send(input); });
+        if (closed_) return false;
+        followMinimising(runtime);
         if (runtime.advance(takeElapsedSeconds()) > 0) {
-            draw();
+            draw([](Canvas&) {});
         } else {
-            SDL_WaitEventTimeout(nullptr, runtime.inBackground() ? backgroundIdleMs : idleMs);
+            SDL_WaitEventTimeout(nullptr, runtime.inBackground() ? stillIdleMs : idleMs);
         }
         return !stage().quitRequested();
     }
 
+    bool runModalFrame(const InputSink& take, const Painter& overlay) {
+        draw(overlay);
+        SDL_WaitEventTimeout(nullptr, stillIdleMs);
+        pump(take);
+        lastFrame_ = Clock::now();
+        return !closed_;
+    }
+
 private:
-    void handle(const SDL_Event& event, Runtime& runtime) {
+    void pump(const InputSink& send) {
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, send);
+    }
+
+    void handle(const SDL_Event& event, const InputSink& send) {
         switch (event.type) {
-            case SDL_WINDOWEVENT: return followMinimising(runtime);
+            case SDL_QUIT: closed_ = true; return;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: return handleButton(event.button, runtime);
+            case SDL_MOUSEBUTTONUP: return handleButton(event.button, send);
             case SDL_MOUSEMOTION:
-                if (pressed_) runtime.send(TouchInput{TouchEvent::moved, toDesign(event.motion.x, event.motion.y)});
+                if (pressed_) send(TouchInput{TouchEvent::moved, toDesign(event.motion.x, event.motion.y)});
                 return;
-            case SDL_TEXTINPUT: return runtime.send(TextInput{event.text.text});
+            case SDL_TEXTINPUT: return send(TextInput{event.text.text});
             case SDL_KEYDOWN:
-                if (const auto input = inputOfKey(event.key)) runtime.send(*input);
+                if (const auto input = inputOfKey(event.key)) send(*input);
                 return;
             default: return;
         }
@@ -87,12 +97,12 @@ private:
         lastFrame_ = Clock::now();
     }
 
-    void handleButton(const SDL_MouseButtonEvent& button, Runtime& runtime) {
+    void handleButton(const SDL_MouseButtonEvent& button, const InputSink& send) {
         if (button.button != SDL_BUTTON_LEFT) return;
         const Vec2 point = toDesign(button.x, button.y);
         const bool begins = button.state == SDL_PRESSED && Rect{{}, stage().designSize()}.contains(point);
-        if (std::exchange(pressed_, begins)) runtime.send(TouchInput{TouchEvent::ended, point});
-        if (begins) runtime.send(TouchInput{TouchEvent::began, point});
+        if (std::exchange(pressed_, begins)) send(TouchInput{TouchEvent::ended, point});
+        if (begins) send(TouchInput{TouchEvent::began, point});
     }
 
     /// The mouse is measured in the window's points, which on a dense screen are larger than its pixels.
@@ -111,11 +121,14 @@ private:
         return std::abs(seconds - stepSeconds) < jitterSeconds ? stepSeconds : seconds;
     }
 
-    void draw() {
+    void draw(const Painter& overlay) {
         PixelSize pixels;
         SDL_GL_GetDrawableSize(window_.get(), &pixels.width, &pixels.height);
         const Size design = stage().designSize();
-        renderer_.draw(Viewport::fitting(design, pixels), design, [](Canvas& canvas) { stage().draw(canvas); });
+        renderer_.draw(Viewport::fitting(design, pixels), design, [&](Canvas& canvas) {
+stage().draw(canvas);
+overlay(canvas);
+});
         SDL_GL_SwapWindow(window_.get());
     }
 
@@ -124,6 +137,7 @@ private:
     Renderer renderer_;
     Clock::time_point lastFrame_ = Clock::now();
     bool pressed_ = false;
+    bool closed_ = false;
 };
 
 Window::Window(const std::string& title, Size designSize) {
@@ -141,6 +155,10 @@ void Window::setIcon(const Image& icon) {
 
 bool Window::runFrame(Runtime& runtime) {
     return screen_->runFrame(runtime);
+}
+
+bool Window::runModalFrame(const InputSink& take, const Painter& overlay) {
+    return screen_->runModalFrame(take, overlay);
 }
 
 }  // namespace engine

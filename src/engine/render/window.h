@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gfx/image.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -21,6 +21,11 @@ public:
     /// Hands the pending input to `runtime`, runs the steps that are due and draws them, or else waits a moment.
     /// False once the window is closed or the game has asked to end.
     bool runFrame(Runtime& runtime);
+
+    using InputSink = std::function<void(const Input&)>;
+    /// A frame in which the world stands still: the input goes to `take`, and `overlay` draws over the stage.
+    /// False once the window is closed.
+    bool runModalFrame(const InputSink& take, const Painter& overlay);
 
 private:
     class Screen;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* dialogTitle = "Plimbo";
 constexpr double videoSeconds = 1;
 
 /// Consecutive purchase messages, and the store items that they buy.
@@ -85,7 +84,7 @@ void DesktopJavaSide::answer(int code) {
         case JavaMessage::share:
         case JavaMessage::moreGames:
         case JavaMessage::rate:
-            options_.notify(dialogTitle, "This needs a phone's app store. Thank you for playing!");
+            options_.notify("This needs a phone's app store. Thank you for playing!");
             break;
         default:
             if (const auto item = itemBoughtBy(code)) offerPurchase(*item);
@@ -93,7 +92,7 @@ void DesktopJavaSide::answer(int code) {
 }
 
 void DesktopJavaSide::offerPurchase(int storeItem) const {
-    if (options_.ask(dialogTitle, "On the desktop no money is taken: this purchase is free.", "Take it", "Cancel")) {
+    if (options_.ask("On the desktop no money is taken: this purchase is free.", "Take it", "Cancel")) {
         JavaReports::notifyItemBought(storeItem);
     }
 }

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "core/java/java_side.h"
-#include "engine/desktop_services.h"
+#include "engine/io/browser.h"
 
 /// What the stand-in is told at the start, and how it reaches the desktop.
 struct DesktopOptions {
     bool tall = false;
     /// Writes messages and analytics to standard error.
     bool verbose = false;
-    std::function<decltype(engine::askYesNo)> ask = engine::askYesNo;
-    std::function<decltype(engine::showNotice)> notify = engine::showNotice;
+    /// Puts a question with two answers, and says whether the first was chosen.
+    std::function<bool(const std::string& text, const std::string& yes, const std::string& no)> ask =
+        [](auto&&...) { return false; };
+    std::function<void(const std::string& text)> notify = [](auto&&) {};
     std::function<decltype(engine::openInBrowser)> browse = engine::openInBrowser;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/io/installation.h"
 #include "engine/render/window.h"
 #include "host/desktop/desktop_java_side.h"
+#include "host/desktop/dialog.h"
 #include "host/game/game.h"
 
 namespace {
@@ -58,9 +59,18 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return options;
 }
 
+/// Closing the window instead of answering is a no.
+bool ask(engine::Window& window, const std::string& text, const std::string& yes, const std::string& no) {
+    Dialog dialog(title, text, yes, no);
+    const auto take = [&](const engine::Input& input) { dialog.take(input); };
+    const auto draw = [&](engine::Canvas& canvas) { dialog.draw(canvas); };
+    while (!dialog.answer() && window.runModalFrame(take, draw)) continue;
+    return dialog.answer().value_or(false);
+}
+
 void play(const Options& options) {
     std::vector<std::string> saveProblems;  // Told between frames: a dialog must not open in mid-write.
-    DesktopJavaSide java({.tall = options.tall, .verbose = options.verbose});
+    std::optional<DesktopJavaSide> java;    // Outlasts the run.
     engine::Runtime runtime;
     openGameData(engine::installedAssets(), options.data, [&](const std::string& problem) {
         complain(problem);
@@ -69,13 +79,18 @@ void play(const Options& options) {
 
     engine::Window window(title, designFrame(options.tall));
     if (!engine::audio().openDevice() && options.verbose) complain("no sound device; playing in silence");
-    startGame(java, options.server);
+    const auto tell = [&](const std::string& text) { ask(window, text, "OK", ""); };
+    java.emplace(DesktopOptions{.tall = options.tall,
+                                .verbose = options.verbose,
+                                .ask = std::bind_front(ask, std::ref(window)),
+                                .notify = tell});
+    startGame(*java, options.server);
     if (const engine::Frame icon = engine::frameNamed(iconPicture)) window.setIcon(engine::imageOf(*icon));
 
     for (Clock::time_point last = Clock::now(); window.runFrame(runtime);) {
         const Clock::time_point now = Clock::now();
-        java.update(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        for (const std::string& problem : std::exchange(saveProblems, {})) engine::showNotice(title, problem);
+        java->update(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        for (const std::string& problem : std::exchange(saveProblems, {})) tell(problem);
     }
 }
 
