@@ -15,6 +15,10 @@ void launchToFirstFrame(benchmark::State& state) {
         screen.draw(engine::stage().designSize(), [](engine::Canvas& canvas) { engine::stage().draw(canvas); });
     }
 }
-BENCHMARK(launchToFirstFrame)->Iterations(1)->Repetitions(launches)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(launchToFirstFrame)
+    ->Iterations(1)
+    ->Repetitions(launches)
+    ->DisplayAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

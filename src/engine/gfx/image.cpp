@@ -75,7 +75,8 @@ Image decodeImage(std::string_view file) {
     image.size = {surface->w, surface->h};
     image.pixels.reserve(image.size.count());
     for (std::ptrdiff_t y = 0; y < surface->h; ++y) {
-        const std::span row(reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch), surface->w);
+        const std::span row(reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch),
+                            surface->w);
         premultiply(row);
         image.pixels.insert(image.pixels.end(), row.begin(), row.end());
     }

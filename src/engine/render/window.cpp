@@ -126,9 +126,9 @@ private:
         SDL_GL_GetDrawableSize(window_.get(), &pixels.width, &pixels.height);
         const Size design = stage().designSize();
         renderer_.draw(Viewport::fitting(design, pixels), design, [&](Canvas& canvas) {
-stage().draw(canvas);
-overlay(canvas);
-});
+            stage().draw(canvas);
+            overlay(canvas);
+        });
         SDL_GL_SwapWindow(window_.get());
     }
 

@@ -83,9 +83,7 @@ void DesktopJavaSide::answer(int code) {
         case JavaMessage::quit: engine::stage().quit(); break;
         case JavaMessage::share:
         case JavaMessage::moreGames:
-        case JavaMessage::rate:
-            options_.notify("This needs a phone's app store. Thank you for playing!");
-            break;
+        case JavaMessage::rate: options_.notify("This needs a phone's app store. Thank you for playing!"); break;
         default:
             if (const auto item = itemBoughtBy(code)) offerPurchase(*item);
     }

@@ -13,8 +13,9 @@ struct DesktopOptions {
     /// Writes messages and analytics to standard error.
     bool verbose = false;
     /// Puts a question with two answers, and says whether the first was chosen.
-    std::function<bool(const std::string& text, const std::string& yes, const std::string& no)> ask =
-        [](auto&&...) { return false; };
+    std::function<bool(const std::string& text, const std::string& yes, const std::string& no)> ask = [](auto&&...) {
+        return false;
+    };
     std::function<void(const std::string& text)> notify = [](auto&&) {};
     std::function<decltype(engine::openInBrowser)> browse = engine::openInBrowser;
 };

@@ -13,7 +13,9 @@ constexpr float roomForText = 200;
 }  // namespace
 
 Dialog::Dialog(const std::string& title, const std::string& text, const std::string& yes, const std::string& no)
-    : root_(engine::loadLayout(layoutFile)), yesButton_(root_->need("yes_button")), noButton_(root_->need("no_button")) {
+    : root_(engine::loadLayout(layoutFile)),
+      yesButton_(root_->need("yes_button")),
+      noButton_(root_->need("no_button")) {
     root_->need<engine::Label>("title")->setText(title);
     root_->need<engine::Label>("yes")->setText(yes);
     root_->need<engine::Label>("no")->setText(no);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* title = "Plimbo";
-constexpr const char* iconPicture = "cub_face";
+constexpr const char* iconPicture = "window_icon";
 
 struct Options {
     fs::path data;
