@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "drive/arguments.h"
-#include "engine/base/missing.h"
 #include "engine/io/files.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/sprite.h"
@@ -120,7 +119,6 @@ TEST_F(DriveCommands, LaunchesTheGameAndSpeaksForItsJavaSide) {
     EXPECT_EQ(ask("sent"), R"({"ok":true,"calls":[]})");
     ask("java notifyItemBought 5");
     EXPECT_EQ(ask("get fair_dataset"), R"({"ok":true,"value":5})");
-    forgetMissing();
 }
 
 TEST_F(DriveCommands, StopsWhenTheGameEnds) {
