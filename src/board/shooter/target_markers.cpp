@@ -1,0 +1,53 @@
+#include "board/shooter/target_markers.h"
+
+#include "board/board.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int markerZ = 101;
+
+Node* makeMarker(Effects& effects) {
+    Sprite* marker = effects.sprite("glo_unles_housework.png", {}, markerZ);
+    Sprite* ring = marker->add<Sprite>("acc_fix_library.png");
+    ring->setPosition(Measure::bubbleCentre);
+    ring->run(repeatForever(rotateBy(1, 360)));
+    return marker;
+}
+
+}  // namespace
+
+Cell TargetMarkers::targetOf(Cell landing) const {
+    const int row = std::max(landing.row - 1, 0);
+    return {row, std::min(landing.column, board_.grid.geometry().columnsIn(row) - 1)};
+}
+
+void TargetMarkers::preview(Cell landing) {
+    hide();
+    const Cell target = targetOf(landing);
+    if (board_.armed.has(ShooterTool::deleteFive)) {
+        for (int offset = -rowReach; offset <= rowReach; ++offset)
+            updateIteratorExampleBubbleState({target.row, target.column + offset});
+    }
+    if (board_.armed.has(ShooterTool::sparklingBlast)) checkOceanBlastBubble(target);
+}
+
+void TargetMarkers::checkOceanBlastBubble(Cell centre) {
+    updateIteratorExampleBubbleState(centre);
+    for (const Cell cell : board_.grid.geometry().neighbours(centre)) updateIteratorExampleBubbleState(cell);
+}
+
+void TargetMarkers::updateIteratorExampleBubbleState(Cell cell) {
+    if (!cell.inGrid()) return;
+    if (shown_ == markers_.size()) markers_.push_back(makeMarker(board_.effects));
+    Node* marker = markers_[shown_++];
+    marker->setPosition(board_.grid.centre(cell));
+    marker->setVisible(true);
+    marker->children().front()->setVisible(board_.grid.at(cell) != nullptr);
+}
+
+void TargetMarkers::hide() {
+    for (Node* marker : markers_) marker->setVisible(false);
+    shown_ = 0;
+}
