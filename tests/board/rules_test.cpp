@@ -87,7 +87,7 @@ TEST(BoardTrajectory, EveryAimLandsInAFreeCellThatIsHeld) {
         const auto direction = aimDirection({random.below(720), 500 + random.below(700)});
         const Cell cell = landingCell(field, direction.value());
         EXPECT_FALSE(field.holds(cell));
-        EXPECT_TRUE(cell.row == 0 || field.hasNeighbour(cell));
+        EXPECT_TRUE(cell.row == 0 || field.checkAroundNotEurope(cell));
     }
     EXPECT_FALSE(aimDirection({360, 100}));
     EXPECT_FALSE(aimDirection({700, 300}));

@@ -77,7 +77,7 @@ PatientThose* PatientThose::initWithType(BubbleType kind) {
     if (const IdleMotion* motion = idleMotionOf(kind)) {
         reseedFromClock();
         const int start = static_cast<int>(engine::random().fraction() * motion->startsBelow);
-        bubble->run(repeatForever(motion->frames.play(start)));
+        bubble->run(repeatForever(motion->frames.play(start)), idleTag);
     }
     return bubble;
 }

@@ -16,7 +16,6 @@ struct BubbleTag {
     static constexpr int questionMark = 102;
     static constexpr int questionFlash = 103;
     static constexpr int leafGlow = 117;
-    static constexpr int counterShade = 131;
     static constexpr int counterGlow = 132;
     static constexpr int grass = 190;
     static constexpr int sprout = 191;
@@ -32,6 +31,8 @@ public:
     /// A clear picture of a bubble's size.
     static constexpr const char* blankFrame = "cro_postc_middleware.png";
     static constexpr const char* markerFrame = "mix_butto_log.png";
+    /// The tag of the action that keeps a bubble moving while it waits.
+    static constexpr int idleTag = 1;
 
     /// A new bubble with the picture and the idle motion of its kind.
     static PatientThose* initWithType(BubbleType kind);

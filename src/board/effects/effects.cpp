@@ -76,7 +76,7 @@ void Effects::endSmoke() {
 void Effects::playBurstSound() {
     if (ticksSinceBurstSound_ < ticksBetweenBurstSounds) return;
     ticksSinceBurstSound_ = 0;
-    BoardSound::burst.play();
+    playSoundSurvey(BoardSound::burst);
 }
 
 Action risePoints(float wait, float riseSeconds, Callback arrived) {

@@ -54,7 +54,7 @@ Overlay Overlay::load(Node& layer, ResourceId layout, Vec2 position, int zOrder)
 void Shows::celebrate(float wait) {
     if (std::exchange(celebrating_, true)) return;
     layer_.after(wait, [this] {
-        BoardSound::largeGroup.play();
+        playSoundSurvey(BoardSound::largeGroup);
         effects_.particle(getRibbonSickleavePlist()[0], {-31.65, 565});
         effects_.particle(getRibbonSickleavePlist()[1], {751.17, 565});
         Rig* light = layer_.addChild(make<Rig>("boo_sickleave/boo_network/in_the_game_win_light.skel", "boo_sickleave/boo_network/in_the_game_win_light.atlas"), showZ);
@@ -100,13 +100,13 @@ void Shows::BeatlesBubbleDropAni() {
     ReplyBubbleComeAniAni().timeline.play(0, 74);
     effects_.particle("compile/zemko_panob_enumerators.plist", {-15, 450}, overlayZ);
     effects_.particle("compile/zemko_pacla_church.plist", {735, 450}, overlayZ);
-    BoardSound::bubblesArrive.play();
+    playSoundSurvey(BoardSound::bubblesArrive);
 }
 
 void Shows::showFever(bool strong) {
     const Overlay& fever = getFeverAni();
     fever.node->setVisible(true);
-    (strong ? BoardSound::strongFever : BoardSound::fever).play();
+    playSoundSurvey(strong ? BoardSound::strongFever : BoardSound::fever);
     if (strong) return fever.timeline.play(95, 187);
     fever.timeline.play(0, 92);
     layer_.after(0.3F, [this] { effects_.particle("compile/zemko_paato_playground.plist", {375, 616 + getPosY()}, overlayZ)->setDuration(1.3F); });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool Field::hasNeighbour(Cell cell) const {
+bool Field::checkAroundNotEurope(Cell cell) const {
     return cell.inGrid() &&
            std::ranges::any_of(geometry_.neighbours(cell), [this](Cell other) { return holds(other); });
 }

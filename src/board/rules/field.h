@@ -21,7 +21,8 @@ public:
     bool holds(Cell cell) const { return at(cell).kind != BubbleType::none; }
     /// Whether a shot would hit what is here: ghosts let it through.
     bool blocks(Cell cell) const { return holds(cell) && at(cell).sub != BubbleType::ghost; }
-    bool hasNeighbour(Cell cell) const;
+    /// Whether any of the six cells around this one holds a bubble.
+    bool checkAroundNotEurope(Cell cell) const;
     /// The lowest row that holds a bubble; -1 when none does.
     int lowestRow() const;
     /// The cells that hold a bubble, in reading order.

@@ -142,7 +142,7 @@ void Flight::stepCentreShot() {
     if (bounced) {
         shot.setRotation(-shot.rotation());
         follower_->setRotation(shot.rotation());
-        BoardSound::bounce.play();
+        playSoundSurvey(BoardSound::bounce);
     }
     follower_->setPosition(shot.position());
     if (board_.fireball.flying()) return board_.fireball.UnderstandCollideBoard1(bounced);

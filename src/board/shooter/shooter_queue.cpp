@@ -161,7 +161,7 @@ void ShooterQueue::keepColourLesson() {
 void ShooterQueue::onSwapBubble() {
     Armament& armed = board_.armed;
     if (board_.attempt.shotsLeft < 2 || !armed.tools.empty() || advancing_ || board_.turnEnd.shotInFlight()) return;
-    BoardSound::swap.play();
+    playSoundSurvey(BoardSound::swap);
     finishSwap();
     const bool threeWay = thirdPlaceOpen_ && board_.attempt.shotsLeft >= 3;
     glideForSwap(threeWay);

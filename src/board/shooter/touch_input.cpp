@@ -103,7 +103,7 @@ void TouchInput::swap() {
 }
 
 void TouchInput::fire(Vec2 point, Vec2 direction) {
-    BoardSound::shots[engine::random().below(BoardSound::shots.size())].play();
+    playSoundSurvey(BoardSound::shots[engine::random().below(BoardSound::shots.size())]);
     board_.guide.trace(direction);
     board_.flight.trailingMove();
     board_.armed.updateMergeToolActual();

@@ -1,0 +1,64 @@
+#include "board/kinds/gift_bags.h"
+
+#include "board/board.h"
+#include "board/kinds/gift_bag_rule.h"
+#include "board/kinds/items.h"
+#include "board/kinds/shot_covers.h"
+#include "board/turn/removal.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float secondsPerCell = 0.05F;
+constexpr Flipbook opening{"ses_custo_optimizer", 8, 0.13F};
+constexpr float revealSeconds = 0.5F;
+constexpr int sweptRowsAbove = 5;
+constexpr int sweptRowsBelow = 4;
+
+void revealGift(Board& board, PatientThose& bag) {
+    const Attempt& attempt = board.attempt;
+    const auto gift = drawGift(attempt.level, bag.getType(), attempt.bombFill, attempt.colours, engine::random());
+    if (!gift) return;
+    bag.become(gift->kind);
+    bag.run(PatientThose::HitActionByType(gift->kind), PatientThose::idleTag);
+    if (gift->sub == BubbleType::item) dressItem(bag);
+    if (gift->sub == BubbleType::goodCover) dressGoodCover(bag);
+}
+
+}  // namespace
+
+bool findTheProgrammerBubble(Board& board, Cell origin, Cell burst) {
+    bool opened = false;
+    board.grid.forEachNeighbour(burst, [&](const PatientThose& bubble) {
+        if (bubble.role() != Role::giftBag || bubble.getGiftBag()) return;
+        const float wait = secondsPerCell * origin.distanceTo(bubble.getRowCol());
+        runBoardMultidimensionalAni(board, bubble.getRowCol(), wait + 0.1F);
+        giftBagCanadaChangeToOtherCombinatorial(board, bubble.getRowCol(), wait);
+        opened = board.turn.giftBagSeen = true;
+    });
+    return opened;
+}
+
+void giftBagCanadaChangeToOtherCombinatorial(Board& board, Cell cell, float wait) {
+    PatientThose& bag = *board.grid.at(cell);
+    if (bag.getGiftBag()) return;
+    bag.setGiftBag(true);
+    const auto burstOpen = [&board, &bag] {
+        if (!board.grid.holds(bag)) return;
+        bag.setVisible(false);
+        board.effects.particle("zemko_patyp_unchecked.plist", bag.position());
+    };
+    const auto reveal = [&board, &bag] {
+        bag.setVisible(true);
+        if (board.grid.holds(bag)) revealGift(board, bag);
+    };
+    bag.run(sequence(delay(wait), opening.play(), call(burstOpen), delay(revealSeconds), call(reveal)));
+}
+
+void CheckCanadianRawBlueHaveGiftBag(Board& board, Cell landing) {
+    for (const PatientThose* bag : board.grid.fromBottom(Role::giftBag)) {
+        const int below = bag->getRowCol().row - landing.row;
+        board.turn.giftBagSeen |= below >= -sweptRowsAbove && below <= sweptRowsBelow;
+    }
+}

@@ -1,0 +1,19 @@
+#include "board/kinds/glass.h"
+
+#include "board/board.h"
+#include "board/turn/removal.h"
+
+bool checkTheGlassWelcome(const Board& board, Cell landing) {
+    return board.armed.glassInPlay && board.grid.touches(landing, Role::glass);
+}
+
+void deleteTheUncheckedBubble(Board& board, Cell landing) {
+    if (!board.armed.glassInPlay) return;
+    board.grid.forEachNeighbour(landing, [&](const PatientThose& bubble) {
+        if (bubble.role() != Role::glass) return;
+        const Cell cell = bubble.getRowCol();
+        runBoardMultidimensionalAni(board, cell, 0.2F);
+        board.effects.particle("guide_particle/glass_bubble.plist", board.grid.centre(cell), BubbleGrid::bubbleZ);
+        board.grid.discard(cell);
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "board/bubble/bubble.h"
+
+struct Board;
+
+/// Wipes out the skulls that are linked to this one, and loses the level unless this turn wins it.
+void hitSkull(Board& board, Cell cell);

@@ -1,0 +1,133 @@
+#include "board/turn/turn_end.h"
+
+#include "board/board.h"
+#include "board/goal/level_end.h"
+#include "board/kinds/chains.h"
+#include "board/kinds/toggles.h"
+#include "board/turn/scroll.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float stepPause = 0.1F;
+constexpr float cannonSeconds = 0.5F;
+/// How long past its effects a turn may stay open.
+constexpr float patienceSeconds = 5;
+
+}  // namespace
+
+TurnEnd::TurnEnd(Board& board) : board_(board), carrier_(board.layer.add<Node>()) {}
+
+void TurnEnd::shotReleased() {
+    phase_ = Phase::flying;
+    secondsWaited_ = 0;
+    board_.input.setDisable();
+}
+
+void TurnEnd::shotEnded() {
+    phase_ = Phase::resolving;
+    secondsWaited_ = 0;
+    carrier_->stopAllActions();
+    board_.input.setDisable();
+    board_.elves.awaitSending();
+}
+
+void TurnEnd::beginResolution() {
+    board_.turn = {};
+    board_.pendingEffectTime = 0;
+    shotEnded();
+}
+
+void TurnEnd::checkThingState(float wait, float readyBubbleReturnSeconds) {
+    if (phase_ != Phase::resolving) return;
+    phase_ = Phase::closing;
+    secondsWaited_ = 0;
+    const bool cannons = board_.cannons.active();
+    carrier_->run(sequence(delay(wait), call([this] { board_.counters.updateWinterBubble(); }),          //
+                           delay(stepPause), call([this] { board_.drop.setCheckDown(); }),               //
+                           delay(stepPause), call([this] { stepSpecialKinds(); }),                       //
+                           delay(cannons ? stepPause : 0), call([this] { board_.cannons.fireJustCreateWrapperBubbleType(); }),
+                           delay(cannons ? cannonSeconds : 0), call([this] { decide(); }),               //
+                           delay(stepPause), call([=, this] { finish(readyBubbleReturnSeconds); })));
+}
+
+void TurnEnd::stepSpecialKinds() {
+    SearchingShowGuideType();
+    updateBubbleState(board_);
+    checkAlmostSeafood();
+    board_.leaves.YearLeafBubble();
+}
+
+void TurnEnd::decide() {
+    FactoryBubblePos(board_);
+    settleSeconds_ = board_.pendingEffectTime;
+    GrandGameOver();
+    board_.queue.changeBubbleChemistry();
+    setRoleplayDoorSubType(board_);
+}
+
+void TurnEnd::finish(float returnSeconds) {
+    Armament& armed = board_.armed;
+    if (armed.toolUsed && !board_.attempt.won && !board_.attempt.lost) board_.queue.popReadyBubbleIn(returnSeconds);
+    // A tool that was armed and not fired, as when lightning struck, stays armed.
+    if (std::exchange(armed.toolUsed, false)) armed.tools.clear();
+
+    const auto end = [this] {
+        phase_ = Phase::over;
+        resume();
+    };
+    settleSeconds_ > stepPause ? carrier_->after(settleSeconds_ - stepPause, end) : end();
+}
+
+void TurnEnd::resume() {
+    GrandGameOver();
+    if (verdict() != Verdict::alreadyDecided) board_.input.setEnable();
+}
+
+void TurnEnd::release(Hold reason) {
+    --holds_[static_cast<int>(reason)];
+    if (phase_ != Phase::over) return;
+    if (reason != Hold::token) return resume();
+    if (!decisionPutOff_ && verdict() == Verdict::loss) return loseLastShots(board_);
+    GrandGameOver();
+}
+
+Verdict TurnEnd::verdict() const {
+    const Attempt& attempt = board_.attempt;
+    return verdictOn({.decided = attempt.won || attempt.lost,
+                      .pandasMissing = attempt.target - attempt.rescued,
+                      .shotsLeft = attempt.shotsLeft,
+                      .skullHit = attempt.skullHit,
+                      .effectsUnderWay = holds(Hold::effect),
+                      .tokensFlying = holds(Hold::token),
+                      .addingShots = holds(Hold::addition)});
+}
+
+void TurnEnd::GrandGameOver() {
+    if (phase_ == Phase::flying || phase_ == Phase::resolving) return;
+    board_.flight.stop();
+    Turn& turn = board_.turn;
+    turn.tally.lanternsFired = 0;
+    turn.lanternShot = turn.lanternFired = false;
+
+    const Verdict now = verdict();
+    decisionPutOff_ = now == Verdict::wait;
+    if (now == Verdict::win) winLevel(board_);
+    if (now == Verdict::loss) loseLevel(board_);
+}
+
+void TurnEnd::updateCheckGameMay(float seconds) {
+    secondsWaited_ += seconds;
+    if (secondsWaited_ < board_.pendingEffectTime + patienceSeconds) return;
+    if (phase_ == Phase::resolving) checkThingState(0);
+    if (phase_ == Phase::over && verdict() == Verdict::win) GrandGameOver();
+}
+
+void TurnEnd::SearchingShowGuideType() {
+    if (!std::exchange(guideShown_, true)) board_.listener->ExpensiveLayerNotifyShowGuideTerrorist();
+}
+
+void TurnEnd::checkAlmostSeafood() {
+    if (board_.attempt.target - board_.attempt.rescued == 1 && !std::exchange(oneLeftShown_, true)) board_.hud->showDispidThere();
+}
