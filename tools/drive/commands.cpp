@@ -7,9 +7,12 @@
 #include <sstream>
 
 #include "core/java/java_reports.h"
+#include "data/level_table.h"
 #include "drive/arguments.h"
+#include "drive/board_host.h"
 #include "drive/previews.h"
 #include "engine/base/missing.h"
+#include "engine/io/files.h"
 
 namespace drive {
 namespace {
@@ -109,9 +112,41 @@ void rig(Call& call) {
     call.driver.show(rigPreview(call.arguments.word(0), call.arguments.count() > 1 ? call.arguments.word(1) : ""));
 }
 
+void level(Call& call) {
+    const int index = call.arguments.integer(0);
+    if (index < 0 || index >= levelCount) throw Error("there is no such level index");
+    const std::string& file = call.arguments.word(1);
+    const auto text = engine::readFile(file);
+    if (!text) throw Error("cannot read " + file);
+    try {
+        replaceLevel(index, parseLevelFile(*text));
+    } catch (const LevelFileError& error) {
+        throw Error(file + ":" + std::to_string(error.line()) + ": " + error.what());
+    }
+}
+
+void board(Call& call) {
+    const ParameterLayerRiver* board = boardOnStage();
+    if (!board) throw Error("no level is being played");
+    const Field field = board->field();
+    Json cells = Json::array();
+    for (const Cell cell : field.occupied()) {
+        const engine::Vec2 place = board->bubbleAt(cell)->worldPosition();
+        cells.push_back({{"row", cell.row}, {"col", cell.column}, {"kind", field.at(cell).kind}, {"sub", field.at(cell).sub}, {"x", place.x}, {"y", place.y}});
+    }
+    call.reply.update({{"level", board->getLevel()}, {"shots", board->getRemainingBubbleCount()}, {"rescued", board->getNormalBubbleSubPandaCount()},
+                       {"target", board->pandasToRescue()}, {"parity", field.geometry().oddRowsShifted ? 1 : 0}, {"ready", board->readyKind()},
+                       {"next", board->nextKind()}, {"won", board->isWon()}, {"accepting", board->isAccepting()}, {"cells", cells}});
+}
+
+void bareBoard(Call& call) {
+    call.driver.show(engine::make<BoardHost>(std::clamp(call.arguments.integer(0), 0, levelCount - 1)));
+}
+
 const Command commands[] = {
     {"set KEY VALUE", [](Call& c) { engine::store().set(c.arguments.word(0), c.arguments.storeValue(1)); }},
     {"get KEY", get},
+    {"level INDEX FILE", level},
     {"launch", [](Call& c) { c.driver.launch(); }},
     {"wait SECONDS", [](Call& c) { c.driver.wait(c.arguments.number(0, 0, longestWait)); }},
     {"clock SECONDS", [](Call& c) { c.driver.moveClock(c.arguments.number(0, -longestClockMove, longestClockMove)); }},
@@ -129,9 +164,11 @@ const Command commands[] = {
     {"scene", [](Call& c) { c.reply["scene"] = c.driver.scene(); }},
     {"sounds", [](Call& c) { c.reply["names"] = c.driver.takeSounds(); }},
     {"view", view},
+    {"board", board},
     {"shot FILE [SCALE]", shot},
     {"stats", stats},
     {"missing", [](Call& c) { c.reply["names"] = engine::missingNames(); }},
+    {"bare-board INDEX", bareBoard},
     {"layout FILE [FRAME]", layout},
     {"rig FILE [ANIMATION]", rig},
     {"particles FILE", [](Call& c) { c.driver.show(particlesPreview(c.arguments.word(0))); }},

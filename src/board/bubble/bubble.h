@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <string>
 
 #include "board/bubble/panda_idle.h"
@@ -47,7 +48,7 @@ public:
     void become(BubbleType kind);
 
     /// Adds a child over the bubble.
-    template <class T>
+    template <std::derived_from<engine::Node> T>
     T* wear(T* child, int tag, engine::Vec2 position = Measure::bubbleCentre, int zOrder = 1) {
         child->setPosition(position);
         return addChild(child, zOrder, tag);
