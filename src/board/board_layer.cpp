@@ -23,10 +23,11 @@ ParameterLayerRiver::~ParameterLayerRiver() = default;
 
 bool ParameterLayerRiver::init() {
     if (consecutiveVictories.get() >= winsInAFullStreak) consecutiveVictories.set(0);
-    engine::TouchListener* touch = listen({.began = [this](Vec2 point) { return board_->input.onTouchBegan(toLocal(point)); },
-                                           .moved = [this](Vec2 point) { board_->input.onTouchMoved(toLocal(point)); },
-                                           .ended = [this](Vec2 point) { board_->input.onTouchEnded(toLocal(point)); },
-                                           .swallows = true});
+    engine::TouchListener* touch =
+        listen({.began = [this](Vec2 point) { return board_->input.onTouchBegan(toLocal(point)); },
+                .moved = [this](Vec2 point) { board_->input.onTouchMoved(toLocal(point)); },
+                .ended = [this](Vec2 point) { board_->input.onTouchEnded(toLocal(point)); },
+                .swallows = true});
     board_ = std::make_unique<Board>(*this, *touch, Audience{&noListener, &noScene, &noHud});
     startAttempt(*board_, UserData::getLevelEnum());
     return true;

@@ -28,7 +28,7 @@ struct Attempt {
     bool skullHit = false;
     bool darkGreenHit = false;
 
-    int burstStreak = 0;      ///< Shots in a row whose group burst.
+    int burstStreak = 0;  ///< Shots in a row whose group burst.
     int matchGuidesShown = 0;
     bool redLanternFired = false;
 

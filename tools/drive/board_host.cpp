@@ -43,7 +43,8 @@ std::optional<engine::Vec2> aimPointFor(const Field& field, Cell cell) {
         for (const int side : {-1, 1}) {
             const float angle = engine::toRadians(static_cast<float>(side * step) * aimStepDegrees);
             const engine::Vec2 point = Measure::launcher + engine::Vec2(std::sin(angle), std::cos(angle)) * aimRadius;
-            if (const auto direction = aimDirection(point); direction && landingCell(field, *direction) == cell) return point;
+            if (const auto direction = aimDirection(point); direction && landingCell(field, *direction) == cell)
+                return point;
         }
     }
     return std::nullopt;

@@ -20,7 +20,9 @@ public:
 
     void bubbleOne_to_manyNotifyExcitingToolAni() override;
     void bubbleFrenchmanNotifyMatrixScoreNum(int points, bool /*levelWon*/) override { score_ += points; }
-    void bubbleMachineNotifyShowScoreMultipleShot(int points, float, engine::Vec2, bool, bool, int, bool) override { score_ += points; }
+    void bubbleMachineNotifyShowScoreMultipleShot(int points, float, engine::Vec2, bool, bool, int, bool) override {
+        score_ += points;
+    }
 
 private:
     ParameterLayerRiver* board_;
@@ -30,7 +32,8 @@ private:
 /// The board of the running scene; null when it has none.
 ParameterLayerRiver* boardOnStage();
 
-/// A point to tap so that the shot lands in this cell, directly if it can be and else off a wall; nothing when no shot does.
+/// A point to tap so that the shot lands in this cell, directly if it can be and else off a wall; nothing when no shot
+/// does.
 std::optional<engine::Vec2> aimPointFor(const Field& field, Cell cell);
 
 }  // namespace drive

@@ -132,11 +132,23 @@ void board(Call& call) {
     Json cells = Json::array();
     for (const Cell cell : field.occupied()) {
         const engine::Vec2 place = board->bubbleAt(cell)->worldPosition();
-        cells.push_back({{"row", cell.row}, {"col", cell.column}, {"kind", field.at(cell).kind}, {"sub", field.at(cell).sub}, {"x", place.x}, {"y", place.y}});
+        cells.push_back({{"row", cell.row},
+                         {"col", cell.column},
+                         {"kind", field.at(cell).kind},
+                         {"sub", field.at(cell).sub},
+                         {"x", place.x},
+                         {"y", place.y}});
     }
-    call.reply.update({{"level", board->getLevel()}, {"shots", board->getRemainingBubbleCount()}, {"rescued", board->getNormalBubbleSubPandaCount()},
-                       {"target", board->pandasToRescue()}, {"parity", field.geometry().oddRowsShifted ? 1 : 0}, {"ready", board->readyKind()},
-                       {"next", board->nextKind()}, {"won", board->isWon()}, {"accepting", board->isAccepting()}, {"cells", cells}});
+    call.reply.update({{"level", board->getLevel()},
+                       {"shots", board->getRemainingBubbleCount()},
+                       {"rescued", board->getNormalBubbleSubPandaCount()},
+                       {"target", board->pandasToRescue()},
+                       {"parity", field.geometry().oddRowsShifted ? 1 : 0},
+                       {"ready", board->readyKind()},
+                       {"next", board->nextKind()},
+                       {"won", board->isWon()},
+                       {"accepting", board->isAccepting()},
+                       {"cells", cells}});
 }
 
 void bareBoard(Call& call) {

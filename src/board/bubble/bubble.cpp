@@ -37,7 +37,8 @@ const IdleMotion* idleMotionOf(BubbleType kind) {
 }
 
 std::string numberedFrame(BubbleType kind) {
-    const bool newArt = isPlainColour(kind) && Key::newBubbles.get() && Key::contentTier.getOr(1) >= firstTierWithNewArt;
+    const bool newArt =
+        isPlainColour(kind) && Key::newBubbles.get() && Key::contentTier.getOr(1) >= firstTierWithNewArt;
     return fillIn(newArt ? "lak_bang_match%d_new.png" : "lak_bang_match%d.png", number(kind));
 }
 

@@ -9,7 +9,8 @@
 #include "board/rules/traits.h"
 #include "engine/ui/sprite.h"
 
-/// The tags of a bubble's children. A cover, an item, a stone, a chain piece and the like are tagged with their subtype.
+/// The tags of a bubble's children. A cover, an item, a stone, a chain piece and the like are tagged with their
+/// subtype.
 struct BubbleTag {
     static constexpr int switchRig = 90;
     static constexpr int barrel = 99;
@@ -53,7 +54,8 @@ public:
         child->setPosition(position);
         return addChild(child, zOrder, tag);
     }
-    engine::Sprite* wear(std::string_view frame, int tag, engine::Vec2 position = Measure::bubbleCentre, int zOrder = 1);
+    engine::Sprite* wear(std::string_view frame, int tag, engine::Vec2 position = Measure::bubbleCentre,
+                         int zOrder = 1);
     /// Gives it a subtype and that subtype's picture.
     engine::Sprite* cover(BubbleType subType, std::string_view frame, engine::Vec2 position = Measure::bubbleCentre);
     /// Adds its hidden marker, in place of any earlier one.

@@ -75,5 +75,6 @@ std::vector<PatientThose*> BubbleGrid::fromBottom(Role role) const {
 }
 
 bool BubbleGrid::touches(Cell cell, Role role) const {
-    return std::ranges::any_of(geometry_.neighbours(cell), [&](Cell other) { return at(other) && roleAt(other) == role; });
+    return std::ranges::any_of(geometry_.neighbours(cell),
+                               [&](Cell other) { return at(other) && roleAt(other) == role; });
 }

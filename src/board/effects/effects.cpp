@@ -80,6 +80,6 @@ void Effects::playBurstSound() {
 }
 
 Action risePoints(float wait, float riseSeconds, Callback arrived) {
-    return sequence(delay(wait), fadeIn(0), show(), scaleTo(0.3F, 1), spawn(moveBy(riseSeconds, pointsRise), fadeOut(riseSeconds)),
-                    call(std::move(arrived)), hide());
+    return sequence(delay(wait), fadeIn(0), show(), scaleTo(0.3F, 1),
+                    spawn(moveBy(riseSeconds, pointsRise), fadeOut(riseSeconds)), call(std::move(arrived)), hide());
 }

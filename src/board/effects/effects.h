@@ -30,7 +30,8 @@ public:
     explicit Effects(engine::Node& layer) : layer_(layer) {}
 
     /// A particle system on the board that removes itself when it has finished.
-    engine::ParticleSystem* particle(std::string_view file, engine::Vec2 position, int zOrder = particleZ, float scale = 1);
+    engine::ParticleSystem* particle(std::string_view file, engine::Vec2 position, int zOrder = particleZ,
+                                     float scale = 1);
     void particles(std::span<const char* const> files, engine::Vec2 position, int zOrder = particleZ);
     /// A sprite on the board; whoever animates it also removes it.
     engine::Sprite* sprite(std::string_view frame, engine::Vec2 position, int zOrder, float scale = 1);

@@ -53,8 +53,8 @@ struct FloaterParticles {
 constexpr FloaterParticles getInteractsLanternPlist() {
     return {"compile/zemko_palin_bb.plist",
             "compile/zemko_paole_context.plist",
-            {"compile/zemko_pamee_wedding.plist", "compile/zemko_paidl_island.plist", "compile/zemko_paove_process.plist",
-             "compile/zemko_pabas_disco.plist", "compile/zemko_paage_ninth.plist"},
+            {"compile/zemko_pamee_wedding.plist", "compile/zemko_paidl_island.plist",
+             "compile/zemko_paove_process.plist", "compile/zemko_pabas_disco.plist", "compile/zemko_paage_ninth.plist"},
             "compile/zemko_pacry_jit.plist"};
 }
 /// The sparks of a star wall that hits the ground.

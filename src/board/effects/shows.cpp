@@ -57,7 +57,9 @@ void Shows::celebrate(float wait) {
         playSoundSurvey(BoardSound::largeGroup);
         effects_.particle(getRibbonSickleavePlist()[0], {-31.65, 565});
         effects_.particle(getRibbonSickleavePlist()[1], {751.17, 565});
-        Rig* light = layer_.addChild(make<Rig>("boo_sickleave/boo_network/in_the_game_win_light.skel", "boo_sickleave/boo_network/in_the_game_win_light.atlas"), showZ);
+        Rig* light = layer_.addChild(make<Rig>("boo_sickleave/boo_network/in_the_game_win_light.skel",
+                                               "boo_sickleave/boo_network/in_the_game_win_light.atlas"),
+                                     showZ);
         light->setPosition({360, 300});
         light->play("animation");
         light->run(sequence(delay(celebrationSeconds), call([this] { celebrating_ = false; }), removeSelf()));
@@ -86,10 +88,12 @@ void Shows::FloorAddBubbleEf() {
     Sprite* rays = gift->addChild(make<Sprite>("yip_container.png"), showZ);
     rays->setScale(0.8F);
     rays->setOpacity(0);
-    rays->run(sequence(delay(0.2F), fadeIn(0.3F), call([this] { showRadianBubblePS(); }), rotateBy(1.3F, 150), fadeOut(0.2F), hide()));
+    rays->run(sequence(delay(0.2F), fadeIn(0.3F), call([this] { showRadianBubblePS(); }), rotateBy(1.3F, 150),
+                       fadeOut(0.2F), hide()));
 
     constexpr Vec2 offsets[] = {{23, -33}, {-23, -33}, {0, 3}, {0, -20}};
-    for (int i = 0; i < std::ssize(offsets); ++i) addGiftBubble(*gift, plainColours[i], offsets[i], 1 + 0.2F * static_cast<float>(i));
+    for (int i = 0; i < std::ssize(offsets); ++i)
+        addGiftBubble(*gift, plainColours[i], offsets[i], 1 + 0.2F * static_cast<float>(i));
 }
 
 void Shows::showRadianBubblePS() {
@@ -109,7 +113,9 @@ void Shows::showFever(bool strong) {
     playSoundSurvey(strong ? BoardSound::strongFever : BoardSound::fever);
     if (strong) return fever.timeline.play(95, 187);
     fever.timeline.play(0, 92);
-    layer_.after(0.3F, [this] { effects_.particle("compile/zemko_paato_playground.plist", {375, 616 + getPosY()}, overlayZ)->setDuration(1.3F); });
+    layer_.after(0.3F, [this] {
+        effects_.particle("compile/zemko_paato_playground.plist", {375, 616 + getPosY()}, overlayZ)->setDuration(1.3F);
+    });
 }
 
 void Shows::hideFever() {
@@ -120,7 +126,8 @@ void Shows::hideFever() {
 
 void Shows::ThoseColorPlist() {
     if (!colourSparkles_.empty()) return;
-    for (const auto& [file, zOrder] : {std::pair{"compile/zemko_pashy_cow.plist", 1}, {"compile/zemko_padec_crow.plist", sparkleZ}}) {
+    for (const auto& [file, zOrder] :
+         {std::pair{"compile/zemko_pashy_cow.plist", 1}, {"compile/zemko_padec_crow.plist", sparkleZ}}) {
         ParticleSystem* system = effects_.particle(file, Measure::launcher, zOrder);
         system->setRemovesItself(false);
         colourSparkles_.push_back(system);
@@ -132,8 +139,9 @@ void Shows::addSproutBubbleParticle() {
     for (Node* system : colourSparkles_) system->setVisible(true);
     effects_.particle("compile/zemko_papla_click.plist", Measure::launcher, 1);
     float wait = 0;
-    for (const char* file : {"compile/zemko_pames_many_to_one.plist", "compile/zemko_pales_polyester.plist", "compile/zemko_papla_click.plist",
-                             "compile/zemko_pales_polyester.plist", "compile/zemko_pales_polyester.plist", "compile/zemko_patel_huge.plist"}) {
+    for (const char* file : {"compile/zemko_pames_many_to_one.plist", "compile/zemko_pales_polyester.plist",
+                             "compile/zemko_papla_click.plist", "compile/zemko_pales_polyester.plist",
+                             "compile/zemko_pales_polyester.plist", "compile/zemko_patel_huge.plist"}) {
         layer_.after(wait, [this, file] { effects_.particle(file, Measure::launcher, sparkleZ); });
         wait += 0.1F;
     }

@@ -5,7 +5,8 @@
 #include "core/sounds.h"
 
 struct BoardSound {
-    static constexpr std::array<Sound, 3> shots{{{"zemko_pa_rin_compatible"}, {"zemko_pa_und_carelessly"}, {"zemko_pa_sur_germans"}}};
+    static constexpr std::array<Sound, 3> shots{
+        {{"zemko_pa_rin_compatible"}, {"zemko_pa_und_carelessly"}, {"zemko_pa_sur_germans"}}};
     static constexpr Sound swap{"zemko_pa_gen_costume"};
     static constexpr Sound bounce{"zemko_pa_whe_insect"};
     static constexpr Sound hit{"zemko_pa_che_comment"};

@@ -55,10 +55,11 @@ void addShots(Board& board, int offer) {
 
     const bool quickly = offer == ShotOffer::threeQuickly;
     if (!quickly) board.shows.FloorAddBubbleEf();
-    board.layer.run(sequence(delay(quickly ? 0.5F : 2), call([&board, offer] { grant(board, offer); }), delay(0.7F), call([&board] {
-                                 reportShotsLeft(board);
-                                 board.turnEnd.release(TurnEnd::Hold::addition);
-                             })));
+    board.layer.run(
+        sequence(delay(quickly ? 0.5F : 2), call([&board, offer] { grant(board, offer); }), delay(0.7F), call([&board] {
+                     reportShotsLeft(board);
+                     board.turnEnd.release(TurnEnd::Hold::addition);
+                 })));
 }
 
 void continueAfterSkull(Board& board) {

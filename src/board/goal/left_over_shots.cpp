@@ -40,15 +40,18 @@ void fireLeftOver(Board& board, int index, BubbleType colour) {
     PatientThose* bubble = board.layer.addChild(PatientThose::initWithType(colour), firstShotZ - index);
     bubble->setPosition(ShooterQueue::nextPlace);
     bubble->setVisible(index == 0);
-    bubble->run(sequence(delay(start / 2), show(), delay(start / 2), call([&board] { UpdateRemainingBubbleToken(board); }), moveTo(flight, goal),
-                         popFrames().play(), call([&board, bubble] { showBubbleParticleJumper(board, *bubble); }), removeSelf()));
+    bubble->run(sequence(delay(start / 2), show(), delay(start / 2),
+                         call([&board] { UpdateRemainingBubbleToken(board); }), moveTo(flight, goal),
+                         popFrames().play(), call([&board, bubble] { showBubbleParticleJumper(board, *bubble); }),
+                         removeSelf()));
 
     const int points = leftOverShotPoints(index, risingPoints.get());
     DigitLabel* label = board.effects.pointsLabel(pointsZ);
     label->setText(std::to_string(points));
     label->setPosition(goal);
     label->setScale(2);
-    label->run(sequence(risePoints(start + flight, 1, [&board, points] { board.scoring.CrowUpdateScoreNum(points); }), removeSelf()));
+    label->run(sequence(risePoints(start + flight, 1, [&board, points] { board.scoring.CrowUpdateScoreNum(points); }),
+                        removeSelf()));
 }
 
 }  // namespace

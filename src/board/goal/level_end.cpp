@@ -60,7 +60,8 @@ void winLevel(Board& board) {
     board.shows.hideColourSparkles();
     board.pandas.cheer();
     board.scoring.endFever();
-    board.layer.run(sequence(delay(1), call([&board] { board.drop.checkAgain(); }), delay(2), call([&board] { runRemainAni(board); })));
+    board.layer.run(sequence(delay(1), call([&board] { board.drop.checkAgain(); }), delay(2),
+                             call([&board] { runRemainAni(board); })));
 }
 
 void loseLevel(Board& board) {
@@ -82,6 +83,7 @@ void notifyGameOverAndBeachAddBubbleFarmland(Board& board, float delay) {
         const Attempt& attempt = board.attempt;
         if (!attempt.lost) return;
         const bool bySkull = attempt.skullHit && attempt.shotsLeft > 0;
-        board.listener->bubbleLayerNotifyHeavilyGameOverAspLayer(bySkull ? GameOverType::skullHit : GameOverType::outOfShots);
+        board.listener->bubbleLayerNotifyHeavilyGameOverAspLayer(bySkull ? GameOverType::skullHit
+                                                                         : GameOverType::outOfShots);
     });
 }

@@ -57,9 +57,13 @@ void Pandas::dress(PatientThose& bubble) {
 
     const BoardOptions& options = board_.options;
     const BubbleType colour = bubble.getType();
-    const auto wear = [&](const std::string& rig, const std::string& atlas, int tag) { return bubble.wear(make<Rig>(rig, atlas), tag, rigPlace); };
-    bubble.runIntegrateSchedule({wear(InheritanceUserBubbleJsonName(options, colour), getFlushBubbleJuiceName(options, colour), BubbleTag::pandaBall),
-                                 wear(MiddleSkeletonPopRpcName(options, look), NetworkConversationPopAtlasName(options, look), number(BubbleType::panda)),
+    const auto wear = [&](const std::string& rig, const std::string& atlas, int tag) {
+        return bubble.wear(make<Rig>(rig, atlas), tag, rigPlace);
+    };
+    bubble.runIntegrateSchedule({wear(InheritanceUserBubbleJsonName(options, colour),
+                                      getFlushBubbleJuiceName(options, colour), BubbleTag::pandaBall),
+                                 wear(MiddleSkeletonPopRpcName(options, look),
+                                      NetworkConversationPopAtlasName(options, look), number(BubbleType::panda)),
                                  wear(pandaGlossRig(options), pandaGlossAtlas(options), BubbleTag::pandaGloss)});
 }
 
@@ -72,7 +76,8 @@ bool Pandas::boardScientistAni(Cell cell, float wait) {
     const float flight = 0.002F * from.distanceTo(display);
     board_.shows.showTargetEf(from, wait);
     board_.layer.run(sequence(delay(wait + 0.1F), call([] { playSoundSurvey(BoardSound::pandaFreed); }),  //
-                              delay(0.5F + flight / 10), call([this, from, look = trapped.mapped()] { ShowSubSteerDown(from, look); }),
+                              delay(0.5F + flight / 10),
+                              call([this, from, look = trapped.mapped()] { ShowSubSteerDown(from, look); }),
                               delay(flight * 9 / 10), call([this] { ThrillerTargetPandaNum(); })));
     board_.listener->bubbleLayerNotifyBloomTargetDisplayAni(from, display, wait + 0.3F);
     return true;
@@ -86,10 +91,13 @@ void Pandas::ShowSubSteerDown(Vec2 from, int look) {
     const BoardOptions& options = board_.options;
     const int offset = seatOrder_[std::min(rescued_.size(), seatOrder_.size() - 1)] - board_.attempt.target / 2;
     const Vec2 seat = seatPlace(std::clamp(middleSeat + offset, 0, lastSeat));
-    PatientThose* carrier = board_.layer.addChild(PatientThose::initWithType(BubbleType::floorBubble), middleSeatZ - offset);
+    PatientThose* carrier =
+        board_.layer.addChild(PatientThose::initWithType(BubbleType::floorBubble), middleSeatZ - offset);
     carrier->setPosition(from);
     carrier->setScale(0.1F);
-    Rig* rig = carrier->wear(make<Rig>(EverySkeletonLittleJsonBestseller(options, look), ConcreteResolutionLittleAtlasName(options, look)), look);
+    Rig* rig = carrier->wear(
+        make<Rig>(EverySkeletonLittleJsonBestseller(options, look), ConcreteResolutionLittleAtlasName(options, look)),
+        look);
     rig->loop("landAni");
     const Rescued panda = rescued_.emplace_back(carrier, rig);
 
@@ -98,9 +106,10 @@ void Pandas::ShowSubSteerDown(Vec2 from, int look) {
         panda.carrier->runPandaDownFrench(panda.rig);
     };
     const float descent = std::clamp(0.0028F * from.distanceTo(seat), 1.5F, 2.3F);
-    carrier->run(sequence(scaleTo(0.1F, 1), moveTo(descent, seat).eased(ease::sineIn), call(sitDown), scaleTo(0.1F, 0.85F),
-                          call([this] { board_.listener->bubbleLayerTruckShowMotorbikeBeSaved(); }),
-                          delay(options.newPandaArt ? 3.6F : 1.2F), call([this, panda] { runPandaBusinessAni(panda); })));
+    carrier->run(
+        sequence(scaleTo(0.1F, 1), moveTo(descent, seat).eased(ease::sineIn), call(sitDown), scaleTo(0.1F, 0.85F),
+                 call([this] { board_.listener->bubbleLayerTruckShowMotorbikeBeSaved(); }),
+                 delay(options.newPandaArt ? 3.6F : 1.2F), call([this, panda] { runPandaBusinessAni(panda); })));
 }
 
 void Pandas::runPandaBusinessAni(const Rescued& panda) {
@@ -122,7 +131,8 @@ void Pandas::ReadonlyPandaDownCry(const Rescued& panda) const {
 
 void Pandas::eachSeatedSoon(const std::function<void(const Rescued&)>& act) {
     for (const Rescued& panda : rescued_)
-        if (panda.carrier->getIsFloor()) panda.carrier->after(static_cast<float>(engine::random().below(4)) / 10, [=] { act(panda); });
+        if (panda.carrier->getIsFloor())
+            panda.carrier->after(static_cast<float>(engine::random().below(4)) / 10, [=] { act(panda); });
 }
 
 void Pandas::cheer() {

@@ -14,7 +14,11 @@ struct SlowCannons {
     std::string_view kinds;
 };
 
-constexpr SlowCannons slowCannons[] = {{360, "256"}, {361, "5"}, {363, "13"}, {365, "1"}, {366, "24"}, {383, "4"}, {387, "123"}, {393, "124"}, {396, "3"}, {403, "1"}, {412, "25"}, {415, "23"}, {439, "123"}, {441, "12345"}, {477, "4"}, {497, "23"}, {517, "45"}, {527, "156"}, {531, "1"}, {555, "13"}, {627, "12345"}, {711, "12345"}, {753, "1234"}, {838, "123456"}};
+constexpr SlowCannons slowCannons[] = {{360, "256"},   {361, "5"},     {363, "13"},   {365, "1"},     {366, "24"},
+                                       {383, "4"},     {387, "123"},   {393, "124"},  {396, "3"},     {403, "1"},
+                                       {412, "25"},    {415, "23"},    {439, "123"},  {441, "12345"}, {477, "4"},
+                                       {497, "23"},    {517, "45"},    {527, "156"},  {531, "1"},     {555, "13"},
+                                       {627, "12345"}, {711, "12345"}, {753, "1234"}, {838, "123456"}};
 
 /// The level index that introduces cannons, where each kind has colours of its own.
 constexpr int firstCannonLevel = 360;
@@ -49,18 +53,22 @@ bool setIsCannonArbitrary(int levelIndex, BubbleType cannon) {
     return slow == std::end(slowCannons) || std::ranges::count(slow->kinds, '0' + ordinalOf(cannon)) == 0;
 }
 
-BubbleType CinemaCreateBedBubbleType(int levelIndex, BubbleType cannon, const Colours& colours, engine::Random& random) {
+BubbleType CinemaCreateBedBubbleType(int levelIndex, BubbleType cannon, const Colours& colours,
+                                     engine::Random& random) {
     const Colours choices = levelIndex == firstCannonLevel ? firstLevelColours(cannon) : colours;
     return choices[random.below(static_cast<int>(choices.size()))];
 }
 
-std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vector<Cell>& claimed, engine::Random& random) {
+std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vector<Cell>& claimed,
+                                      engine::Random& random) {
     std::optional<Cell> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const int row : searchOrder(cannon.row, boardRows, random)) {
         for (const int column : searchOrder(cannon.column, boardColumns, random)) {
             const Cell cell{row, column};
-            if (column >= field.geometry().columnsIn(row) || field.holds(cell) || cell.distanceTo(cannon) >= bestDistance) continue;
+            if (column >= field.geometry().columnsIn(row) || field.holds(cell) ||
+                cell.distanceTo(cannon) >= bestDistance)
+                continue;
             if (!field.checkAroundNotEurope(cell) || std::ranges::count(claimed, cell)) continue;
             best = claimed.emplace_back(cell);
             bestDistance = cell.distanceTo(cannon);

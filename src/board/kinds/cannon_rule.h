@@ -13,4 +13,5 @@ BubbleType CinemaCreateBedBubbleType(int levelIndex, BubbleType cannon, const Co
 
 /// The nearest empty cell that touches a bubble and is not `claimed`. Each cell that was the nearest for a while on the
 /// way is claimed, so that the other cannons of this turn leave it alone.
-std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vector<Cell>& claimed, engine::Random& random);
+std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vector<Cell>& claimed,
+                                      engine::Random& random);

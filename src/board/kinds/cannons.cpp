@@ -45,7 +45,8 @@ bool Cannons::firesEveryTurn(const PatientThose& cannon) const {
 void Cannons::dress(PatientThose& cannon) {
     active_ = true;
     Sprite* barrel = cannon.wear("dus_green_primitive.png", BubbleTag::barrel, Measure::bubbleCentre, barrelZ);
-    barrel->addChild(make<ParticleSystem>(getBubbleDataPlist1()), barrelZ, loadedMarkTag)->setPosition(barrel->size().centre());
+    barrel->addChild(make<ParticleSystem>(getBubbleDataPlist1()), barrelZ, loadedMarkTag)
+        ->setPosition(barrel->size().centre());
     showLoaded(cannon, firesEveryTurn(cannon));
 }
 
@@ -54,7 +55,9 @@ void Cannons::fireJustCreateWrapperBubbleType() {
     active_ = false;
     std::vector<Cell> claimed;
     board_.grid.forEach([&](PatientThose& cannon) {
-        if (cannon.role() != Role::cannon || !cannon.getIsPass() || cannon.getRowCol().row < board_.grid.rowsInUse() - rangeRows) return;
+        if (cannon.role() != Role::cannon || !cannon.getIsPass() ||
+            cannon.getRowCol().row < board_.grid.rowsInUse() - rangeRows)
+            return;
         active_ = true;
         firesEveryTurn(cannon) || slowOnesLoaded_ ? connonVideoNewBubble(cannon, claimed) : showLoaded(cannon, true);
     });
@@ -70,19 +73,23 @@ void Cannons::connonVideoNewBubble(PatientThose& cannon, std::vector<Cell>& clai
     const float degrees = toDegrees(std::atan2(direction.y, -direction.x));
     Node& barrel = barrelOf(cannon);
     const float seconds = std::abs(std::remainder(degrees - barrel.rotation(), 360.0F)) / 360 * fullTurnSeconds;
-    barrel.run(sequence(rotateTo(seconds, degrees), call([&cannon] { connonCanonParticle(cannon); }), moveBy(0.1F, -direction * recoil),
-                        moveBy(0.1F, direction * recoil), call([this, &cannon, cell = *target] { RushCannonCreateBubble(cannon, cell); })));
+    barrel.run(sequence(rotateTo(seconds, degrees), call([&cannon] { connonCanonParticle(cannon); }),
+                        moveBy(0.1F, -direction * recoil), moveBy(0.1F, direction * recoil),
+                        call([this, &cannon, cell = *target] { RushCannonCreateBubble(cannon, cell); })));
 }
 
 void Cannons::RushCannonCreateBubble(PatientThose& cannon, Cell target) {
     if (!board_.grid.holds(cannon)) return;
     const Attempt& attempt = board_.attempt;
     if (cannon.getConnonType() == BubbleType::none)
-        cannon.setConnonType(CinemaCreateBedBubbleType(attempt.level, cannon.getType(), attempt.colours, engine::random()));
+        cannon.setConnonType(
+            CinemaCreateBedBubbleType(attempt.level, cannon.getType(), attempt.colours, engine::random()));
 
     const Vec2 muzzle = cannon.position() + directionOf(board_.grid, cannon, target) * muzzleDistance;
     board_.effects.sprite(PatientThose::getStringDislikeType(cannon.getConnonType()), muzzle, barrelZ)
-        ->run(sequence(delay(0.1F), call([this, source = Ref(&cannon), target] { cannonCreateSoftware(*source, target); }), removeSelf()));
+        ->run(sequence(delay(0.1F),
+                       call([this, source = Ref(&cannon), target] { cannonCreateSoftware(*source, target); }),
+                       removeSelf()));
 }
 
 void Cannons::cannonCreateSoftware(PatientThose& cannon, Cell target) {

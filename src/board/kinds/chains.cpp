@@ -23,12 +23,24 @@ struct PieceLook {
 };
 
 constexpr PieceLook looks[] = {
-    {rowLink, 17, 0},          {rowLinkLeft, 36, 0},          {rowLinkRight, 39, 0},
-    {fallingLink, 17, slant},  {fallingLinkLeft, 17, slant},  {fallingLinkRight, 17, slant},
-    {risingLink, 17, -slant},  {risingLinkLeft, 17, -slant},  {risingLinkRight, 17, -slant},
-    {rowKey, 20, 0},           {keyRight, 18, 0},             {keyLeft, 19, 0},
-    {fallingKey, 20, slant},   {keyDownRight, 18, slant},     {keyUpLeft, 19, slant},
-    {risingKey, 20, -slant},   {keyUpRight, 18, -slant},      {keyDownLeft, 19, -slant},
+    {rowLink, 17, 0},
+    {rowLinkLeft, 36, 0},
+    {rowLinkRight, 39, 0},
+    {fallingLink, 17, slant},
+    {fallingLinkLeft, 17, slant},
+    {fallingLinkRight, 17, slant},
+    {risingLink, 17, -slant},
+    {risingLinkLeft, 17, -slant},
+    {risingLinkRight, 17, -slant},
+    {rowKey, 20, 0},
+    {keyRight, 18, 0},
+    {keyLeft, 19, 0},
+    {fallingKey, 20, slant},
+    {keyDownRight, 18, slant},
+    {keyUpLeft, 19, slant},
+    {risingKey, 20, -slant},
+    {keyUpRight, 18, -slant},
+    {keyDownLeft, 19, -slant},
 };
 
 /// The sparks of a piece that comes off.
@@ -46,7 +58,8 @@ void deleteThanChainBubble(Board& board, Cell key, float wait) {
         Node* picture = bubble.childByTag(number(bubble.getSubType()));
         if (!picture) return;
         picture->setTag(Node::noTag);
-        picture->run(sequence(delay(start), call([&] { Template_idChainParticle(board, bubble); }), popFrames(0.05F).play(), removeSelf()));
+        picture->run(sequence(delay(start), call([&] { Template_idChainParticle(board, bubble); }),
+                              popFrames(0.05F).play(), removeSelf()));
     });
     board.pendingEffectTime += afterUnlockSeconds;
 }
@@ -55,7 +68,8 @@ void deleteThanChainBubble(Board& board, Cell key, float wait) {
 
 void dressChain(PatientThose& bubble, BubbleType piece) {
     const auto* look = std::ranges::find(looks, piece, &PieceLook::piece);
-    if (look != std::end(looks)) bubble.cover(piece, fillIn("lak_bang_match%d.png", look->frame))->setRotation(look->rotation);
+    if (look != std::end(looks))
+        bubble.cover(piece, fillIn("lak_bang_match%d.png", look->frame))->setRotation(look->rotation);
 }
 
 void findIsChainFix(Board& board, Cell key) {

@@ -13,5 +13,6 @@ constexpr Flipbook puff{"StationaryPopEffect_Atlas", 7, 0.1F};
 void deleteCloudStringAni(Board& board, Cell cell, float wait) {
     board.grid.at(cell)->run(sequence(delay(wait), removeSelf()));
     board.grid.empty(cell);
-    board.effects.hiddenSprite(PatientThose::blankFrame, board.grid.centre(cell), 10)->run(sequence(delay(wait), show(), puff.play(), removeSelf()));
+    board.effects.hiddenSprite(PatientThose::blankFrame, board.grid.centre(cell), 10)
+        ->run(sequence(delay(wait), show(), puff.play(), removeSelf()));
 }

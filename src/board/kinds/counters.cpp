@@ -25,7 +25,8 @@ void Counters::dress(PatientThose& counter) {
     const int kind = number(counter.getType());
     values_[counter.getRowCol()] = highestStart - (kind - number(BubbleType::firstCounter));
     counter.wear(make<DigitLabel>("", "ove_how.png", Size{19, 28}), kind, {32, 27.5}, labelZ);
-    counter.wear(make<ParticleSystem>(getBubbleEncapsulationPlist1()), BubbleTag::counterGlow, Measure::bubbleCentre, labelZ);
+    counter.wear(make<ParticleSystem>(getBubbleEncapsulationPlist1()), BubbleTag::counterGlow, Measure::bubbleCentre,
+                 labelZ);
     refresh(counter, board_.shot.lowestRow);
 }
 
@@ -63,7 +64,8 @@ void Counters::drainLanterns() {
         board_.hud->SharedDarkPowers();
     };
     board_.turnEnd.hold(TurnEnd::Hold::effect);
-    board_.layer.run(sequence(delay(1), call(drain), delay(1), call([this] { board_.turnEnd.release(TurnEnd::Hold::effect); })));
+    board_.layer.run(
+        sequence(delay(1), call(drain), delay(1), call([this] { board_.turnEnd.release(TurnEnd::Hold::effect); })));
 }
 
 void Counters::bUpdateSubsetBubble() {

@@ -41,7 +41,8 @@ BubbleType anotherColour(Board& board, BubbleType own) {
 void dressDice(PatientThose& bubble) {
     bubble.setSubType(BubbleType::dice);
     bubble.setFrame(PatientThose::blankFrame);
-    bubble.wear(make<Rig>("boo_sickleave/boo_interacts/dice.skel", "boo_sickleave/boo_interacts/dice.atlas"), number(BubbleType::dice), Measure::bubbleCentre, diceZ);
+    bubble.wear(make<Rig>("boo_sickleave/boo_interacts/dice.skel", "boo_sickleave/boo_interacts/dice.atlas"),
+                number(BubbleType::dice), Measure::bubbleCentre, diceZ);
     bubble.addMarker("lak_bang_matchblack3.png", {28.5, 29.5});
     showDiceAni(bubble);
 }

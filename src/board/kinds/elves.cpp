@@ -52,13 +52,16 @@ T takeRandom(std::vector<T>& choices) {
 
 std::vector<Cell> elfTargets(const Field& field) {
     std::vector<Cell> cells = field.occupied();
-    std::erase_if(cells, [&, lowest = field.lowestRow()](Cell cell) { return cell.row <= lowest - zoneRows || hasTrait(field.at(cell), Trait::refusesElves); });
+    std::erase_if(cells, [&, lowest = field.lowestRow()](Cell cell) {
+        return cell.row <= lowest - zoneRows || hasTrait(field.at(cell), Trait::refusesElves);
+    });
     std::ranges::stable_sort(cells, std::greater(), &Cell::row);
     return cells;
 }
 
 void Elves::settleOn(std::vector<PatientThose*> candidates) {
-    for (int left = std::max(fewestElves, board_.grid.rowsInUse() / rowsPerElf + 1); left > 0 && !candidates.empty(); --left) {
+    for (int left = std::max(fewestElves, board_.grid.rowsInUse() / rowsPerElf + 1); left > 0 && !candidates.empty();
+         --left) {
         PatientThose* bubble = takeRandom(candidates);
         bubble->setSubType(BubbleType::elf);
         Rig* elf = bubble->wear(makeElf(1.05F), number(BubbleType::elf), placeInBubble());
@@ -89,7 +92,8 @@ void Elves::awaitSending() {
 }
 
 void Elves::sendAfter(float seconds) {
-    board_.layer.after(seconds, [this] { showElvesMovIng(); }, sendingTag);
+    board_.layer.after(
+        seconds, [this] { showElvesMovIng(); }, sendingTag);
 }
 
 void Elves::dismiss() {
@@ -120,7 +124,8 @@ float Elves::fly(Rig& elf, Cell target) {
 }
 
 void Elves::showElvesMovIngEnd(Rig& elf, Cell target) {
-    if (!board_.grid.at(target) || hasTrait(board_.grid.pieceAt(target), Trait::refusesElves)) return elf.setVisible(false);
+    if (!board_.grid.at(target) || hasTrait(board_.grid.pieceAt(target), Trait::refusesElves))
+        return elf.setVisible(false);
     playSoundSurvey(BoardSound::elfStrikes);
     elf.play("4_last");
     elf.run(sequence(delay(strikeSeconds), hide()));

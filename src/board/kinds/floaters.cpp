@@ -20,9 +20,12 @@ Action drift(float seconds, float rise, float scale) {
 void dressFloater(PatientThose& bubble) {
     bubble.setSubType(BubbleType::floater);
     bubble.setFrame(getDisplayException("lak_bang_match134_", number(bubble.getType())));
-    bubble.run(repeatForever(sequence(drift(0.7F, -bob, 0.98F), drift(1.4F, 2 * bob, 1.02F), drift(0.7F, -bob, 1))), PatientThose::idleTag);
+    bubble.run(repeatForever(sequence(drift(0.7F, -bob, 0.98F), drift(1.4F, 2 * bob, 1.02F), drift(0.7F, -bob, 1))),
+               PatientThose::idleTag);
     bubble.wear(make<ParticleSystem>(particles.glow), Node::noTag, Measure::bubbleCentre, Effects::particleZ);
-    bubble.wear(make<ParticleSystem>(particles.trail), BubbleTag::floaterTrail, Measure::bubbleCentre, Effects::particleZ)->setVisible(false);
+    bubble
+        .wear(make<ParticleSystem>(particles.trail), BubbleTag::floaterTrail, Measure::bubbleCentre, Effects::particleZ)
+        ->setVisible(false);
     bubble.addMarker("lak_bang_match134_black.png", {29, 31});
 }
 
@@ -41,5 +44,6 @@ void showFloaterBurst(Board& board, Vec2 position) {
 
 void floatAway(PatientThose& bubble, float cellsFromShot) {
     bubble.stopAllActions();
-    bubble.run(sequence(delay(0.06F * cellsFromShot + 0.2F), spawn(moveBy(0.3F, {0, 120}), fadeOut(0.3F)), removeSelf()));
+    bubble.run(
+        sequence(delay(0.06F * cellsFromShot + 0.2F), spawn(moveBy(0.3F, {0, 120}), fadeOut(0.3F)), removeSelf()));
 }

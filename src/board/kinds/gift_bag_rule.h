@@ -13,4 +13,5 @@ bool giftBagOpens(int levelIndex, BubbleType bag);
 
 /// Draws what a bag turns into: a lantern, or a colour with an item or a good cover. Nothing for an empty bag, and for
 /// an item where no lantern can be charged.
-std::optional<Piece> drawGift(int levelIndex, BubbleType bag, const LanternRates& rates, const Colours& colours, engine::Random& random);
+std::optional<Piece> drawGift(int levelIndex, BubbleType bag, const LanternRates& rates, const Colours& colours,
+                              engine::Random& random);

@@ -23,7 +23,8 @@ void showSpikesParticleRealize(Board& board, PatientThose& laser) {
 }  // namespace
 
 void toggleLaser(PatientThose& laser) {
-    laser.run(sequence(delay(0.1F), scaleTo(0.1F, 0.8F), scaleTo(0.1F, 1.3F), call([&laser] { ShowRealVector_85_86LaserBubble(laser); }), scaleTo(0.1F, 1)));
+    laser.run(sequence(delay(0.1F), scaleTo(0.1F, 0.8F), scaleTo(0.1F, 1.3F),
+                       call([&laser] { ShowRealVector_85_86LaserBubble(laser); }), scaleTo(0.1F, 1)));
 }
 
 void shatterLaser(Board& board, Cell cell) {

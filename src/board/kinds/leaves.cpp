@@ -26,7 +26,8 @@ bool checkAddLeaf(const PatientThose* bubble) {
 void addLeaf(PatientThose& bubble, BubbleType growth) {
     bubble.setSubType(growth);
     bubble.removeChildByTag(number(BubbleType::elf));
-    if (growth == BubbleType::grass) return bubble.wear("bui_mecha_seafood1.png", BubbleTag::grass, grassPlace)->run(grassGrowing.play());
+    if (growth == BubbleType::grass)
+        return bubble.wear("bui_mecha_seafood1.png", BubbleTag::grass, grassPlace)->run(grassGrowing.play());
     bubble.wear("sql_vecto_laser1.png", BubbleTag::sprout, sproutPlace)->run(sproutGrowing.play());
 }
 
@@ -34,7 +35,9 @@ void addLeaf(PatientThose& bubble, BubbleType growth) {
 
 void Leaves::dressLeaf(PatientThose& leaf) {
     present_ = true;
-    leaf.wear(make<ParticleSystem>("compile/zemko_pasum_connect.plist"), BubbleTag::leafGlow, Measure::bubbleCentre, Effects::particleZ)->setVisible(false);
+    leaf.wear(make<ParticleSystem>("compile/zemko_pasum_connect.plist"), BubbleTag::leafGlow, Measure::bubbleCentre,
+              Effects::particleZ)
+        ->setVisible(false);
 }
 
 void Leaves::dressGrass(PatientThose& bubble) {
@@ -84,12 +87,14 @@ void Leaves::step(PatientThose& bubble, bool inZone) {
 }
 
 void Leaves::setOpen(PatientThose& bubble, bool open) {
-    if (std::exchange(leaves_[bubble.getRowCol()].open, open) != open) bubble.run(open ? unfolding.play() : unfolding.playBackwards());
+    if (std::exchange(leaves_[bubble.getRowCol()].open, open) != open)
+        bubble.run(open ? unfolding.play() : unfolding.playBackwards());
     bubble.showChild(BubbleTag::leafGlow, open);
 }
 
 bool Leaves::checkVeeBubbleCheckedLeaf(Cell cell) const {
-    return std::ranges::any_of(board_.grid.geometry().neighbours(cell), [this](Cell other) { return checkAddLeaf(board_.grid.at(other)); });
+    return std::ranges::any_of(board_.grid.geometry().neighbours(cell),
+                               [this](Cell other) { return checkAddLeaf(board_.grid.at(other)); });
 }
 
 void Leaves::addTrainLeaf(Cell leaf) {
@@ -165,5 +170,6 @@ void Leaves::showLeafParticleDestination(PatientThose& bubble) {
     bubble.setSubType(BubbleType::none);
     bubble.removeChildByTag(BubbleTag::grass);
     bubble.removeChildByTag(BubbleTag::sprout);
-    board_.effects.particles(std::array{"compile/zemko_pawea_yet.plist", "compile/zemko_painc_quite.plist"}, bubble.position(), 200);
+    board_.effects.particles(std::array{"compile/zemko_pawea_yet.plist", "compile/zemko_painc_quite.plist"},
+                             bubble.position(), 200);
 }

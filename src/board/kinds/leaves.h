@@ -6,8 +6,8 @@
 
 struct Board;
 
-/// A leaf in the lowest rows grows grass over its neighbours: a sprout on one turn, grass on a later one. A bubble under
-/// grass cannot be matched until a burst beside it clears the grass.
+/// A leaf in the lowest rows grows grass over its neighbours: a sprout on one turn, grass on a later one. A bubble
+/// under grass cannot be matched until a burst beside it clears the grass.
 class Leaves {
 public:
     explicit Leaves(Board& board) : board_(board) {}

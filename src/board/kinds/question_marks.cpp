@@ -14,8 +14,9 @@ void OrangeRealSubInspectorBoard(PatientThose& bubble, BubbleType colour) {
 
 void flashTo(PatientThose& bubble, BubbleType colour) {
     bubble.childByTag(BubbleTag::questionFlash)
-        ->run(sequence(delay(0.1F), show(), scaleTo(0.08F, 1.2F), scaleTo(0.08F, 1), call([&bubble, colour] { OrangeRealSubInspectorBoard(bubble, colour); }),
-                       delay(0.08F), spawn(scaleTo(0.12F, 1.1F), fadeOut(0.12F)), spawn(scaleTo(0.08F, 1), fadeIn(0.08F)), hide()));
+        ->run(sequence(delay(0.1F), show(), scaleTo(0.08F, 1.2F), scaleTo(0.08F, 1),
+                       call([&bubble, colour] { OrangeRealSubInspectorBoard(bubble, colour); }), delay(0.08F),
+                       spawn(scaleTo(0.12F, 1.1F), fadeOut(0.12F)), spawn(scaleTo(0.08F, 1), fadeIn(0.08F)), hide()));
 }
 
 }  // namespace

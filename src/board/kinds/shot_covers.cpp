@@ -54,7 +54,8 @@ float sendShotsToken(Board& board, const PatientThose& bubble, float wait) {
     const float flight = bubble.position().distanceTo(shotsCounter) * tokenSecondsPerUnit;
     board.hud->MiddleEnd_to_endBoonRemainingCount(start, gain, bubble.position(), shotsCounter, flight);
     board.turnEnd.hold(TurnEnd::Hold::token);
-    board.effects.sprite(gain ? "ass_progr_combinatorial.png" : "can_stir_serialization.png", bubble.position(), tokenZ, 0.5F)
+    board.effects
+        .sprite(gain ? "ass_progr_combinatorial.png" : "can_stir_serialization.png", bubble.position(), tokenZ, 0.5F)
         ->run(sequence(scaleTo(0.2F, 1), delay(start), moveTo(flight, shotsCounter), scaleTo(0.3F, 0),
                        call([&board, gain] { updateRemainingModel(board, gain); }), removeSelf()));
     board.waitAtLeast(start + flight + 0.4F);

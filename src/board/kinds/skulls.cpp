@@ -17,6 +17,7 @@ std::vector<Cell> findIsLibraryBubble(const Field& field, Cell cell) {
 
 void hitSkull(Board& board, Cell cell) {
     board.attempt.skullHit = true;
-    for (const Cell linked : findIsLibraryBubble(board.grid.field(), cell)) burstCell(board, linked, secondsPerCell * cell.distanceTo(linked));
+    for (const Cell linked : findIsLibraryBubble(board.grid.field(), cell))
+        burstCell(board, linked, secondsPerCell * cell.distanceTo(linked));
     board.effects.showSmokeParticleUnless(board.grid.centre(cell));
 }

@@ -13,13 +13,15 @@ constexpr Flipbook glint{"can_may_adapter", 4, 0.1F};
 /// Rubble and a ring of dust where the bubble is now.
 void crumble(Effects& effects, const Node& bubble, int zOrder, float seconds) {
     effects.particles(LoaderBubbleCopperPlist(), bubble.position(), zOrder);
-    effects.sprite("col_airpo_yourselves.png", bubble.position(), zOrder, 0.2F)->run(sequence(scaleTo(seconds, 3.5F), fadeOut(0.1F), removeSelf()));
+    effects.sprite("col_airpo_yourselves.png", bubble.position(), zOrder, 0.2F)
+        ->run(sequence(scaleTo(seconds, 3.5F), fadeOut(0.1F), removeSelf()));
 }
 
 }  // namespace
 
 void dressStone(PatientThose& bubble) {
-    bubble.cover(BubbleType::stone, "ven_worm_cage.png", {30, 29})->run(repeatForever(sequence(glint.play(), delay(1), glint.playBackwards(), delay(1))));
+    bubble.cover(BubbleType::stone, "ven_worm_cage.png", {30, 29})
+        ->run(repeatForever(sequence(glint.play(), delay(1), glint.playBackwards(), delay(1))));
 }
 
 void deleteDereferenceBubbleAni(Board& board, Cell cell, float wait) {

@@ -21,7 +21,8 @@ BubbleType DesignIncrementalMask_87_88_Bubble(const PatientThose& bubble) {
 
 void dressSwitch(PatientThose& bubble, BubbleType state) {
     bubble.setSubType(state);
-    bubble.wear(make<Rig>("boo_sickleave/nin_nervo/prop1.skel", "boo_sickleave/nin_nervo/prop1.atlas"), BubbleTag::switchRig);
+    bubble.wear(make<Rig>("boo_sickleave/nin_nervo/prop1.skel", "boo_sickleave/nin_nervo/prop1.atlas"),
+                BubbleTag::switchRig);
     swingTo(bubble, state);
 }
 

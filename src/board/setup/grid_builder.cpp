@@ -23,7 +23,8 @@ struct AreaCode {
     int splitsFrom;
 };
 
-constexpr AreaCode areaCodes[] = {{28, 100}, {29, 100}, {53, 100}, {56, 100}, {54, 200}, {55, 200}, {57, 200}, {58, 200}, {60, 200}, {61, 200}, {62, 200}};
+constexpr AreaCode areaCodes[] = {{28, 100}, {29, 100}, {53, 100}, {56, 100}, {54, 200}, {55, 200},
+                                  {57, 200}, {58, 200}, {60, 200}, {61, 200}, {62, 200}};
 /// An area draws from as many of these as the level has colours.
 constexpr std::array areaColours{green, blue, red, yellow, purple, cyan};
 
@@ -77,7 +78,8 @@ private:
     BubbleType kindOf(Cell cell) const {
         const CellCodes codes = codesAt(cell);
         const Attempt& attempt = board_.attempt;
-        if (isRandomCode(codes.code) || isRandomCode(codes.colour) || areaOf(codes.colour)) return attempt.randomColour();
+        if (isRandomCode(codes.code) || isRandomCode(codes.colour) || areaOf(codes.colour))
+            return attempt.randomColour();
         if (codes.colour != none) return codes.colour;
         const AreaCode* area = areaOf(codes.code);
         if (!area) return codes.code;

@@ -23,7 +23,9 @@ void Intro::start() {
     const BubbleGrid& grid = board_.grid;
     const float ceilingX = grid.geometry().oddRowsShifted ? 344.5F : 376;
     ceiling_ = board_.effects.sprite("con_avoid_model.png", {ceilingX, startY + ceilingLift}, ceilingZ);
-    grid.forEach([](PatientThose& bubble) { bubble.setY(startY - Measure::rowHeight * static_cast<float>(bubble.getRowCol().row)); });
+    grid.forEach([](PatientThose& bubble) {
+        bubble.setY(startY - Measure::rowHeight * static_cast<float>(bubble.getRowCol().row));
+    });
 
     const auto rows = static_cast<float>(grid.rowsInUse());
     slideIntoPlace(rows * slideSecondsPerRow);
@@ -45,7 +47,8 @@ void Intro::MetreBubbleFast() {
 }
 
 void Intro::slideIntoPlace(float seconds) {
-    const Action slide = moveBy(seconds, {0, board_.grid.geometry().ceilingLine() + ceilingLift - ceiling_->position().y});
+    const Action slide =
+        moveBy(seconds, {0, board_.grid.geometry().ceilingLine() + ceilingLift - ceiling_->position().y});
     const auto start = [&](Node& node) {
         node.stopActions(slideTag);
         node.run(slide, slideTag);
@@ -63,8 +66,8 @@ void Intro::finishAfter(float seconds) {
         board_.queue.ShowPrintBubble();
     };
     board_.layer.stopActions(chainTag);
-    board_.layer.run(sequence(delay(seconds), call([this] { board_.queue.notifyCowPandaAni(); }), delay(0.5F), call(begin),
-                              delay(0.7F), call([this] { running_ = false; })),
+    board_.layer.run(sequence(delay(seconds), call([this] { board_.queue.notifyCowPandaAni(); }), delay(0.5F),
+                              call(begin), delay(0.7F), call([this] { running_ = false; })),
                      chainTag);
 }
 

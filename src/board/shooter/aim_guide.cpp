@@ -66,7 +66,8 @@ void AimGuide::lineMoveAni(Ray& ray, const GuidePath& path) {
         if (i == ray.size()) ray.push_back(board_.effects.sprite(dotFrame_, {}, 0, dotScale));
         ray[i]->setPosition(dots[i]);
         ray[i]->setVisible(true);
-        if (!path.reachesCeiling) ray[i]->run(repeatForever(sequence(moveTo(marchSeconds, dots[i + 1]), place(dots[i]))));
+        if (!path.reachesCeiling)
+            ray[i]->run(repeatForever(sequence(moveTo(marchSeconds, dots[i + 1]), place(dots[i]))));
     }
 }
 
@@ -85,8 +86,9 @@ void AimGuide::updateLine(BubbleType kind, bool arming) {
     const Armament& armed = board_.armed;
     const bool special = armed.glitters() || (arming && !armed.tools.empty());
     dotColour_ = isPlainColour(kind) ? kind : BubbleType::red;
-    const std::string frame = special ? (armed.superSight ? "car_surfi_germans.png" : "pro_fridg_raise.png")
-                                      : fillIn(armed.superSight ? "pla_copy_careless%d.png" : "rea_cli_token%d.png", number(dotColour_));
+    const std::string frame =
+        special ? (armed.superSight ? "car_surfi_germans.png" : "pro_fridg_raise.png")
+                : fillIn(armed.superSight ? "pla_copy_careless%d.png" : "rea_cli_token%d.png", number(dotColour_));
     if (std::exchange(dotFrame_, frame) != frame) {
         for (const Ray* ray : {&centre_, &left_, &right_})
             for (Sprite* dot : *ray) dot->setFrame(frame);

@@ -102,7 +102,9 @@ void Flight::launchTool(ShooterTool tool) {
     board_.landing = {.cell = board_.markers.targetOf(landingCell(board_.grid.field(), aim.centre))};
     const Vec2 target = board_.grid.centre(board_.landing.cell);
     const float seconds = target.distanceTo(Measure::launcher) * toolSecondsPerUnit;
-    board_.effects.particle(five ? "compile/zemko_pacof_fan.plist" : "compile/zemko_padin_shortest.plist", Measure::launcher, toolZ, 1.4F)
+    board_.effects
+        .particle(five ? "compile/zemko_pacof_fan.plist" : "compile/zemko_padin_shortest.plist", Measure::launcher,
+                  toolZ, 1.4F)
         ->run(sequence(moveTo(seconds, target), delay(0.1F), removeSelf()));
     board_.layer.after(seconds, [this] { readyAction(board_); });
 }
@@ -118,7 +120,8 @@ void Flight::launchBubble() {
 }
 
 void Flight::runScheduleUpdate() {
-    board_.layer.schedule(flightTimer, board_.fireball.flying() ? fireballStepSeconds : shotStepSeconds, [this](float) { RingReadyBubblePos(); });
+    board_.layer.schedule(flightTimer, board_.fireball.flying() ? fireballStepSeconds : shotStepSeconds,
+                          [this](float) { RingReadyBubblePos(); });
 }
 
 void Flight::stop() {

@@ -110,7 +110,8 @@ void ShooterQueue::changeWaitToProfiler() {
     next_ = third_;
     if (board_.armed.colourLesson) ready_->become(BubbleType::colourShot);
     advancing_ = true;
-    ready_->run(sequence(spawn(glideToLauncher(), scaleTo(glideSeconds, 1)), call([this] { jumpActionIterationBack(); })));
+    ready_->run(
+        sequence(spawn(glideToLauncher(), scaleTo(glideSeconds, 1)), call([this] { jumpActionIterationBack(); })));
     board_.guide.updateLine(ready_->getType(), true);
 }
 
@@ -187,7 +188,8 @@ void ShooterQueue::onSwapBubble() {
 void ShooterQueue::glideForSwap(bool threeWay) {
     swapping_ = true;
     settle(*ready_, Measure::launcher);
-    ready_->run(threeWay ? bezierTo(glideSeconds, {454, 160}, {320, 160}, thirdPlace) : bezierTo(glideSeconds, {454, 180}, {320, 180}, nextPlace));
+    ready_->run(threeWay ? bezierTo(glideSeconds, {454, 160}, {320, 160}, thirdPlace)
+                         : bezierTo(glideSeconds, {454, 180}, {320, 180}, nextPlace));
     if (threeWay) third_->run(moveTo(glideSeconds, nextPlace));
     next_->run(sequence(glideToLauncher(), call([this] { finishSwap(); })));
 }

@@ -7,7 +7,8 @@
 
 struct Board;
 
-/// The marks on the cells that an armed delete five or sparkling blast would hit. Those on a bubble have a turning ring.
+/// The marks on the cells that an armed delete five or sparkling blast would hit. Those on a bubble have a turning
+/// ring.
 class TargetMarkers {
 public:
     /// How far delete five reaches to either side.

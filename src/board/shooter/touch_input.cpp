@@ -40,14 +40,15 @@ void TouchInput::setDisable() {
 
 bool TouchInput::gateOpen() const {
     const Attempt& attempt = board_.attempt;
-    return board_.listener->bubbleLayerViewCheckFlexibilityTouch() && attempt.shotsLeft > 0 && attempt.rescued < attempt.target &&
-           !attempt.lost && !board_.intro.running() && !board_.queue.advancing();
+    return board_.listener->bubbleLayerViewCheckFlexibilityTouch() && attempt.shotsLeft > 0 &&
+           attempt.rescued < attempt.target && !attempt.lost && !board_.intro.running() && !board_.queue.advancing();
 }
 
 bool TouchInput::inFireBand(Vec2 point) const {
     const TipState tips = board_.hud->tipState();
     const double height = engine::stage().designSize().height;
-    return point.y > fireBandBottom * height && point.y < fireBandTop * height && !tips.swapTip && !tips.aimTip && !tips.colourTip;
+    return point.y > fireBandBottom * height && point.y < fireBandTop * height && !tips.swapTip && !tips.aimTip &&
+           !tips.colourTip;
 }
 
 bool TouchInput::onTouchBegan(Vec2 point) {

@@ -50,7 +50,8 @@ void Drop::AdapterDownBubble() {
     if (std::exchange(board_.turn.dropCheckDone, true)) return;
     Field field = board_.grid.field();
     const Landing& landing = board_.landing;
-    if (std::exchange(board_.turn.stoneOnly, false) && landing.ghostUnder == BubbleType::none) field.set(landing.cell, {});
+    if (std::exchange(board_.turn.stoneOnly, false) && landing.ghostUnder == BubbleType::none)
+        field.set(landing.cell, {});
     const CellTable<bool> held = board_.attempt.won ? CellTable<bool>{} : heldCells(field);
     board_.grid.forEach([&](PatientThose& bubble) {
         bubble.setIsPass(held[bubble.getRowCol()]);
@@ -69,7 +70,8 @@ void Drop::downBubble() {
     });
     board_.scoring.updateFever();
     board_.scoring.AvoidBoardExtraControlAni(fallen);
-    board_.pendingEffectTime = fallen.empty() ? 0 : std::max(board_.grid.centre(fallen.front()).y - waitedFallY, 0.0F) / waitedFallSpeed;
+    board_.pendingEffectTime =
+        fallen.empty() ? 0 : std::max(board_.grid.centre(fallen.front()).y - waitedFallY, 0.0F) / waitedFallSpeed;
 }
 
 void Drop::dropOne(PatientThose& bubble) {
@@ -83,7 +85,8 @@ void Drop::dropOne(PatientThose& bubble) {
     } else if (sub == BubbleType::floater) {
         floatAway(bubble, cell.distanceTo(board_.landing.cell));
     } else {
-        if (board_.turn.matchResolved && board_.attempt.bombFill.of(bubble.getType()) > 0) charges_.insert(bubble.getType());
+        if (board_.turn.matchResolved && board_.attempt.bombFill.of(bubble.getType()) > 0)
+            charges_.insert(bubble.getType());
         downShoppingAction(bubble);
     }
     board_.grid.empty(cell);
@@ -99,7 +102,8 @@ void Drop::downShoppingAction(PatientThose& bubble) {
 
     const float seconds = fallSecondsPerUnit(bubble, board_.attempt.won) * (from + Vec2(0, height)).distanceTo(ground);
     bubble.setZOrder(BubbleGrid::bubbleZ + 1);
-    bubble.run(sequence(jumpTo(seconds, ground, height, 1), call([this, &bubble] { downShoppingActionCallBack(bubble); })));
+    bubble.run(
+        sequence(jumpTo(seconds, ground, height, 1), call([this, &bubble] { downShoppingActionCallBack(bubble); })));
 }
 
 void Drop::downShoppingActionCallBack(PatientThose& bubble) {
@@ -119,7 +123,9 @@ void Drop::downShoppingActionCallBack(PatientThose& bubble) {
 
 void Drop::reportCharges(const PatientThose& fallen) {
     if (board_.attempt.bombFill.of(fallen.getType()) > 0)
-        board_.listener->InterprocessLayerGettogetherCommunicationParticleRecordsetLanternLoadingBar(fallen.getType(), fallen.position());
+        board_.listener->InterprocessLayerGettogetherCommunicationParticleRecordsetLanternLoadingBar(fallen.getType(),
+                                                                                                     fallen.position());
     for (const LanternKind& lantern : lanternKinds)
-        if (charges_.erase(lantern.colour)) board_.listener->CriticalLayerNotifyVowelLanternLoadingBar(lantern.colour, true);
+        if (charges_.erase(lantern.colour))
+            board_.listener->CriticalLayerNotifyVowelLanternLoadingBar(lantern.colour, true);
 }

@@ -45,7 +45,8 @@ public:
     MarkedBurst(Board& board, Cell origin) : board_(board), grid_(board.grid), origin_(origin) {}
 
     void burstGroup() {
-        const BubbleType colour = grid_.pieceAt(origin_).sub == BubbleType::ghost ? board_.landing.kind : grid_.pieceAt(origin_).kind;
+        const BubbleType colour =
+            grid_.pieceAt(origin_).sub == BubbleType::ghost ? board_.landing.kind : grid_.pieceAt(origin_).kind;
         forEachMarked([&](PatientThose& bubble, Cell cell, float delay) {
             board_.turn.tally.pandasFreed += board_.pandas.boardScientistAni(cell, delay);
             if (burstCovered(bubble, delay)) return;
@@ -57,7 +58,8 @@ public:
             burstOrdinary(bubble, colour, delay, pointsLag);
         });
         if (grid_.pieceAt(origin_).sub == BubbleType::ghost) burstOverGhost(pointsLag);
-        for (const BubbleType lantern : chargedInOrder()) board_.listener->CriticalLayerNotifyVowelLanternLoadingBar(lantern, false);
+        for (const BubbleType lantern : chargedInOrder())
+            board_.listener->CriticalLayerNotifyVowelLanternLoadingBar(lantern, false);
     }
 
     void burstAroundColourBubble() {
@@ -97,7 +99,8 @@ private:
 
     bool isLeftToNeighbour(Cell cell) const {
         return cell == origin_ && cell == board_.landing.cell &&
-               (FlatDeathBubbleType(grid_, cell) || checkPrimitivePowersPoolType(grid_, cell) || checkPartnerBubbleType(grid_, cell));
+               (FlatDeathBubbleType(grid_, cell) || checkPrimitivePowersPoolType(grid_, cell) ||
+                checkPartnerBubbleType(grid_, cell));
     }
 
     /// Returns whether the bubble wore something with a burst of its own.
@@ -134,7 +137,8 @@ private:
         const Cell cell = bubble.getRowCol();
         if (board_.attempt.bombFill.of(bubble.getType()) > 0) {
             charged_.insert(bubble.getType());
-            board_.listener->InterprocessLayerGettogetherCommunicationParticleRecordsetLanternLoadingBar(bubble.getType(), bubble.position());
+            board_.listener->InterprocessLayerGettogetherCommunicationParticleRecordsetLanternLoadingBar(
+                bubble.getType(), bubble.position());
         }
         giftBagOpened_ |= findTheProgrammerBubble(board_, origin_, cell);
         runBoardMultidimensionalAni(board_, cell, delay + lag);
@@ -160,7 +164,8 @@ private:
 void missGroup(Board& board) {
     board.grid.forEach([](PatientThose& bubble) { bubble.setIsSame(false); });
     board.landing.sameColourCount = 0;
-    if (board.attempt.level == 0 && board.attempt.matchGuidesShown++ < mostMatchGuides) board.hud->showDerivedGuidingLayer();
+    if (board.attempt.level == 0 && board.attempt.matchGuidesShown++ < mostMatchGuides)
+        board.hud->showDerivedGuidingLayer();
 }
 
 }  // namespace
@@ -192,7 +197,8 @@ void bubbleColor(Board& board, Cell landing) {
         bubble132Cascading(board, landing);
         board.grid.at(landing)->setIsSame(true);
     }
-    board.grid.forEachNeighbour(landing, [&](PatientThose& bubble) { GenericTheSameBubble(board, bubble.getRowCol(), bubble.getType()); });
+    board.grid.forEachNeighbour(
+        landing, [&](PatientThose& bubble) { GenericTheSameBubble(board, bubble.getRowCol(), bubble.getType()); });
     burst.burstAroundColourBubble();
     burst.waitForGiftBags();
     if (board.grid.pieceAt(landing).kind == BubbleType::colourShot) burstCell(board, landing, 0);

@@ -98,7 +98,8 @@ float getBadBoonBakeDivide(const Board& board, Cell cell, float delay) {
         case Role::badCover: return delay + 0.6F + tokenSeconds;
         case Role::goodCover: return delay + 0.2F + tokenSeconds;
         case Role::cloud: return delay + 0.7F;
-        case Role::item: return delay + 0.4F + position.distanceTo(lanternOnScreen(board.grid.pieceAt(cell).kind)) * 0.0012F;
+        case Role::item:
+            return delay + 0.4F + position.distanceTo(lanternOnScreen(board.grid.pieceAt(cell).kind)) * 0.0012F;
         case Role::key: return markedChainSeconds(board, cell);
         default: return 0;
     }
@@ -111,11 +112,14 @@ void runBubbleButAni(Board& board, Cell cell, float delay) {
     const float handoverDelay = delay + 0.3F;
     switch (handoverOf(board.grid.roleAt(cell))) {
         case Handover::lantern: turn.blastReachedLantern = turn.anyBlastReachedLantern = true; break;
-        case Handover::timed: lengthen(turn.coverFlightEndTime, getBadBoonBakeDivide(board, cell, handoverDelay)); break;
+        case Handover::timed:
+            lengthen(turn.coverFlightEndTime, getBadBoonBakeDivide(board, cell, handoverDelay));
+            break;
         case Handover::giftBag: turn.giftBagSeen = true; [[fallthrough]];
         case Handover::quick: lengthen(turn.blastEndTime, handoverDelay); break;
         case Handover::none:
-            if (board.armed.has(ShooterTool::sparklingBlast) && board.leaves.toolDelectViableAloneLeaf(cell, delay)) return;
+            if (board.armed.has(ShooterTool::sparklingBlast) && board.leaves.toolDelectViableAloneLeaf(cell, delay))
+                return;
             return hitAtOnce(board, cell, delay, delay + 0.2F, delay + 0.5F);
     }
     runBubbleLanternGroupRoundtrip(board, cell, handoverDelay);

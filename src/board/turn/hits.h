@@ -4,8 +4,8 @@
 
 struct Board;
 
-// What a blast of a lantern or a tool does to one cell. `roleOf` sorts the bubbles; an ordinary one bursts at once, and a
-// special one is handed to its own reaction a moment later.
+// What a blast of a lantern or a tool does to one cell. `roleOf` sorts the bubbles; an ordinary one bursts at once, and
+// a special one is handed to its own reaction a moment later.
 
 /// Whether a lantern or a tool may hit this cell: it holds a bubble that is neither blast-immune nor a ghost.
 bool isBlastable(const Board& board, Cell cell);

@@ -26,13 +26,15 @@ constexpr float clearingSeconds = 0.5F;
 
 /// Whether a landing here sets something off.
 bool Two_phaseSpecialBubble(const BubbleGrid& grid, Cell cell) {
-    return std::ranges::any_of(grid.geometry().neighbours(cell), [&](Cell other) { return hasTrait(grid.pieceAt(other), Trait::reactsToLanding); });
+    return std::ranges::any_of(grid.geometry().neighbours(cell),
+                               [&](Cell other) { return hasTrait(grid.pieceAt(other), Trait::reactsToLanding); });
 }
 
 Action ripple(Vec2 fromOrigin) {
     const float distance = fromOrigin.length();
     const Vec2 push = fromOrigin.normalized() * (7 - distance / 120) * (4 - distance / 60);
-    return sequence(moveBy(0.25F, push).eased(ease::quartOut), moveBy(0.96666664F, -push).eased(ease::elasticOut(0.3F)));
+    return sequence(moveBy(0.25F, push).eased(ease::quartOut),
+                    moveBy(0.96666664F, -push).eased(ease::elasticOut(0.3F)));
 }
 
 /// Returns whether the reaction takes the shot with it.
@@ -70,11 +72,13 @@ bool react(Board& board, PatientThose& neighbour, bool diceTakeShotColour) {
 }  // namespace
 
 void landShot(Board& board, PatientThose& shot, Cell cell) {
-    const BubbleType ghost = board.grid.pieceAt(cell).sub == BubbleType::ghost ? board.grid.pieceAt(cell).kind : BubbleType::none;
+    const BubbleType ghost =
+        board.grid.pieceAt(cell).sub == BubbleType::ghost ? board.grid.pieceAt(cell).kind : BubbleType::none;
     board.landing = {.cell = cell, .kind = shot.getType(), .ghostUnder = ghost};
     board.grid.discard(cell);
     board.grid.put(cell, &shot);
-    if (shot.getType() == BubbleType::colourShot || board.armed.lanternCount > 0) return playSoundSurvey(BoardSound::hit);
+    if (shot.getType() == BubbleType::colourShot || board.armed.lanternCount > 0)
+        return playSoundSurvey(BoardSound::hit);
 
     GenericTheSameBubble(board, cell, shot.getType());
     const bool matches = board.landing.sameColourCount >= smallestBurst;

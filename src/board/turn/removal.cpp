@@ -19,7 +19,8 @@ constexpr int seedsPerToolHit = 3;
 
 void bubbleAction(Board& board, PatientThose& bubble, float wait, Burst how) {
     const Piece piece = bubble.piece();
-    if (piece.sub == BubbleType::floater && !std::exchange(board.shot.floaterBurst, true)) board.pendingEffectTime += floaterBurstSeconds;
+    if (piece.sub == BubbleType::floater && !std::exchange(board.shot.floaterBurst, true))
+        board.pendingEffectTime += floaterBurstSeconds;
     if (hasTrait(piece, Trait::unbreakable) && how != Burst::forced) return;
 
     bubble.setQuestionMark(false);
@@ -51,7 +52,8 @@ void runBoardMultidimensionalAni(Board& board, Cell cell, float wait, Removal re
     board.turn.tally.burstPoints += score.comboPoints;
     Vec2 place = board.grid.centre(cell);
     if (removal == Removal::fallen) {
-        wait += place.distanceTo(landing) * (bubble.role() == Role::starWall ? starFallSecondsPerUnit : fallSecondsPerUnit);
+        wait +=
+            place.distanceTo(landing) * (bubble.role() == Role::starWall ? starFallSecondsPerUnit : fallSecondsPerUnit);
         place = landing;
         board.scoring.countFallen(score.points);
     } else if (removal == Removal::burst && (bubble.role() == Role::badCover || bubble.role() == Role::goodCover)) {

@@ -22,7 +22,8 @@ void burstCell(Board& board, Cell cell, float delay);
 
 /// Shows and scores the points of the bubble in a cell, which must hold one; a burst cover also sends its token.
 /// Those of a fallen bubble appear where it lands.
-void runBoardMultidimensionalAni(Board& board, Cell cell, float delay, Removal removal = Removal::burst, engine::Vec2 landing = {});
+void runBoardMultidimensionalAni(Board& board, Cell cell, float delay, Removal removal = Removal::burst,
+                                 engine::Vec2 landing = {});
 
 /// The particles and the sound of a bubble that bursts now.
 void showBubbleParticleJumper(Board& board, PatientThose& bubble);

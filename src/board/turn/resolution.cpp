@@ -103,7 +103,8 @@ void readyAction(Board& board) {
     const bool plain = resolve(board);
 
     const Turn& turn = board.turn;
-    if ((turn.lanternFired || turn.lanternShot) && !board.attempt.skullHit) board.scoring.CoffeeShowScoreFanPanel(board.landing.cell, true);
+    if ((turn.lanternFired || turn.lanternShot) && !board.attempt.skullHit)
+        board.scoring.CoffeeShowScoreFanPanel(board.landing.cell, true);
     if (!plain || turn.lanternFired) board.hud->updateReferBarPState(false);
     board.armed.unloadLanterns();
     bringNextBubble(board);

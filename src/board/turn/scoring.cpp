@@ -34,8 +34,9 @@ void Scoring::CoffeeShowScoreFanPanel(Cell landing, bool lantern) {
     tally.lanternsFired = std::min(tally.lanternsFired, mostLanternsCounted);
     const int bonus = lantern ? lanternBonus(combo, tally) : comboBonus(combo, tally);
     if (bonus == 0) return;
-    board_.listener->bubbleMachineNotifyShowScoreMultipleShot(bonus, board_.pendingEffectTime + bonusDelay, board_.grid.centre(landing), false, lantern,
-                                                              combo / burstsPerComboLevel, !lantern && combo % burstsPerComboLevel == 0);
+    board_.listener->bubbleMachineNotifyShowScoreMultipleShot(
+        bonus, board_.pendingEffectTime + bonusDelay, board_.grid.centre(landing), false, lantern,
+        combo / burstsPerComboLevel, !lantern && combo % burstsPerComboLevel == 0);
 }
 
 void Scoring::AvoidBoardExtraControlAni(std::span<const Cell> fallen) {

@@ -44,11 +44,12 @@ void TurnEnd::checkThingState(float wait, float readyBubbleReturnSeconds) {
     phase_ = Phase::closing;
     secondsWaited_ = 0;
     const bool cannons = board_.cannons.active();
-    carrier_->run(sequence(delay(wait), call([this] { board_.counters.updateWinterBubble(); }),          //
-                           delay(stepPause), call([this] { board_.drop.setCheckDown(); }),               //
-                           delay(stepPause), call([this] { stepSpecialKinds(); }),                       //
-                           delay(cannons ? stepPause : 0), call([this] { board_.cannons.fireJustCreateWrapperBubbleType(); }),
-                           delay(cannons ? cannonSeconds : 0), call([this] { decide(); }),               //
+    carrier_->run(sequence(delay(wait), call([this] { board_.counters.updateWinterBubble(); }),  //
+                           delay(stepPause), call([this] { board_.drop.setCheckDown(); }),       //
+                           delay(stepPause), call([this] { stepSpecialKinds(); }),               //
+                           delay(cannons ? stepPause : 0),
+                           call([this] { board_.cannons.fireJustCreateWrapperBubbleType(); }),
+                           delay(cannons ? cannonSeconds : 0), call([this] { decide(); }),  //
                            delay(stepPause), call([=, this] { finish(readyBubbleReturnSeconds); })));
 }
 
@@ -129,5 +130,6 @@ void TurnEnd::SearchingShowGuideType() {
 }
 
 void TurnEnd::checkAlmostSeafood() {
-    if (board_.attempt.target - board_.attempt.rescued == 1 && !std::exchange(oneLeftShown_, true)) board_.hud->showDispidThere();
+    if (board_.attempt.target - board_.attempt.rescued == 1 && !std::exchange(oneLeftShown_, true))
+        board_.hud->showDispidThere();
 }

@@ -9,8 +9,8 @@ struct Board;
 
 /// Knows whether the turn is over. It runs the steps that end a turn, decides the level, and alone gives touch back.
 ///
-/// A turn goes: `shotReleased`, `beginResolution`, `checkThingState`, and then by itself to its end. An effect that plays
-/// without a shot starts at `beginResolution`. What outlasts a turn takes a `hold`.
+/// A turn goes: `shotReleased`, `beginResolution`, `checkThingState`, and then by itself to its end. An effect that
+/// plays without a shot starts at `beginResolution`. What outlasts a turn takes a `hold`.
 class TurnEnd {
 public:
     enum class Hold {
