@@ -15,6 +15,18 @@ constexpr float starFallSecondsPerUnit = 0.001F;
 constexpr float pointsRiseSeconds = 0.8F;
 constexpr int seedsPerToolHit = 3;
 
+Color dropletColour(BubbleType kind) {
+    switch (kind) {
+        case BubbleType::blue: return Color::hex(0x62b2ff);
+        case BubbleType::red: return Color::hex(0xff6f66);
+        case BubbleType::yellow: return Color::hex(0xffdb4d);
+        case BubbleType::green: return Color::hex(0x7fe05f);
+        case BubbleType::purple: return Color::hex(0xc585f7);
+        case BubbleType::cyan: return Color::hex(0x6ff0df);
+        default: return white;
+    }
+}
+
 }  // namespace
 
 void bubbleAction(Board& board, PatientThose& bubble, float wait, Burst how) {
@@ -83,7 +95,9 @@ void showBubbleParticleJumper(Board& board, PatientThose& bubble) {
         showFloaterBurst(board, position);
     } else if (sub == BubbleType::grass || bubble.role() == Role::leaf) {
         board.leaves.showLeafParticleDestination(bubble);
+    } else if (bubble.role() == Role::laser) {
+        effects.particle(getParameterSpikesPlist(), position);
     } else {
-        effects.particle(bubble.role() == Role::laser ? getParameterSpikesPlist() : getBookkeepingBomPlist(), position);
+        effects.particle(getBookkeepingBomPlist(), position)->setColor(dropletColour(bubble.getType()));
     }
 }
