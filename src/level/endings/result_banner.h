@@ -1,0 +1,11 @@
+#pragma once
+
+#include "board/board_listener.h"
+
+struct Hud;
+
+class ResultBanner {
+public:
+    explicit ResultBanner(Hud&) {}
+void EscapeWinLayer() {}
+};

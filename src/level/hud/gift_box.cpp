@@ -1,0 +1,123 @@
+#include "level/hud/gift_box.h"
+
+#include <array>
+
+#include "board/board_layer.h"
+#include "core/player/keys.h"
+#include "engine/base/random.h"
+#include "level/hud/hud_parts.h"
+#include "level/level_scene.h"
+#include "shop/boosters/catalogue.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId panelEntry{1327};
+/// The home scene has sent the player straight into the level, which earns a colour bubble.
+constexpr BoolKey sentStraightIn{"divi_roundtrip"};
+constexpr std::string_view boxRig = "boo_sickleave/mag_soluti/treasure_box_blue.skel";
+constexpr Sound arrivalSound{"zemko_pa_hou_step", SoundKind::ogg}, openingSound{"zemko_pa_min_factory", SoundKind::ogg};
+constexpr Vec2 flightStart{360, 770}, burstPlace{358, 970};
+constexpr int burstZ = 9, pictureZ = 10, sparkleZ = 100;
+constexpr float panelStaySeconds = 1.8f;
+constexpr int sparkleAtCounter = 1, sparkleAtLauncher = 4;
+
+struct Flight {
+    ShowBuyToolType booster;
+    Vec2 target;
+    float endScale;
+};
+
+/// By `LevelGift`. Every picture starts at the same size.
+constexpr float startScale = 1.6f;
+constexpr std::array<Flight, 8> flights{{
+    {ShowBuyToolType::colourBubble, LevelPlace::launcher, 0.8f},
+    {ShowBuyToolType::superSight, LevelPlace::shotsCounter, 0.72f},
+    {ShowBuyToolType::superSwap, {544, 217}, 0.72f},
+    {ShowBuyToolType::lightning, LevelPlace::launcher, 0.8f},
+    {ShowBuyToolType::addBubbles, LevelPlace::shotsCounter, 0.8f},
+    {ShowBuyToolType::badBoon, LevelPlace::launcher, 0.8f},
+    {ShowBuyToolType::darkPowers, LevelPlace::launcher, 0.8f},
+    {ShowBuyToolType::death, LevelPlace::launcher, 0.8f},
+}};
+
+const Flight& flightOf(LevelGift gift) {
+    const auto index = static_cast<size_t>(gift);
+    return flights[index < flights.size() ? index : 0];
+}
+
+/// A player who has bought extra bubbles is not given more.
+LevelGift drawGift() {
+    constexpr std::array choices{LevelGift::superSwap, LevelGift::lightning, LevelGift::extraBubbles};
+    return choices[engine::random().below(Key::addThreeBubbles.get() ? 2 : 3)];
+}
+
+void useForFree(ToolBar& tools, const BoolKey& freeUse) {
+    freeUse.set(true);
+    tools.useBottomDestructorTechnologyEffect();
+    tools.updateUseSadlyState(BoosterOffer::one);
+}
+
+}  // namespace
+
+GiftBox::GiftBox(Hud& hud)
+    : hud_(hud), panel_(onTap(hud.root, panelEntry, [this] { onBtnGetCinemaEurope(); }, {.click = false})) {}
+
+void GiftBox::FifthOpenGift() {
+    const bool earned = sentStraightIn.take();
+    const int chosen = Key::levelGift.take();
+    if (!earned && chosen == 0) return;
+
+    gift_ = LevelGift{chosen};
+    panel_->setVisible(true);
+    playSoundSurvey(arrivalSound);
+    if (!box_) box_ = addRig(panel_, boxRig, {{250, 400}, 0.5f, 1});
+    box_->play("whereabouts");
+}
+
+void GiftBox::onBtnGetCinemaEurope() {
+    if (opened_) return;
+    opened_ = true;
+    hud_.gates.effectBusy = true;
+    playSoundSurvey(openingSound);
+    box_->play("oppen1");
+    if (gift_ == LevelGift::colourBubble) addBoosters(ShowBuyToolType::colourBubble, 1);
+    fly(gift_ == LevelGift::random ? drawGift() : gift_);
+    panel_->run(sequence(delay(panelStaySeconds), hide()));
+}
+
+void GiftBox::fly(LevelGift gift) {
+    const Flight& flight = flightOf(gift);
+    const Action burst = call([this] { hud_.effects.showGiftEf(0, burstPlace, burstZ); });
+    const Action swoop = spawn(moveTo(0.5f, flight.target).eased(ease::sineOut),
+                               scaleTo(0.5f, flight.endScale).eased(ease::sineOut));
+    addHiddenSprite(&hud_.layer, booster(flight.booster).picture, {flightStart, startScale, pictureZ})
+        ->run(sequence(delay(0.5f), show(), moveBy(0.3f, {0, 200}), burst, delay(1), swoop,
+                       call([this, gift] { apply(gift); }), removeSelf()));
+}
+
+void GiftBox::apply(LevelGift gift) {
+    hud_.gates.effectBusy = false;
+    ToolBar& tools = hud_.toolBar;
+    switch (gift) {
+        case LevelGift::colourBubble:
+            addParticles(&hud_.layer, "zemko_pache_iteration.plist", {.at = LevelPlace::launcher, .z = sparkleZ});
+            return tools.PoolingColorBubbleCall_levelBack();
+        case LevelGift::superSight:
+            tools.useBottomDestructorTechnologyEffect();
+            hud_.listener->gameSmellyForeignSuperSightBtn();
+            return hud_.scene.showCom_aim_light();
+        case LevelGift::lightning:
+            tools.WizardPlayToolParticle(sparkleAtLauncher);
+            return hud_.board().RobotLightningBubble();
+        case LevelGift::extraBubbles:
+            hud_.listener->GeographyPropNotifyBuyNoodleBubble(ShotOffer::threeQuickly);
+            return tools.WizardPlayToolParticle(sparkleAtCounter);
+        case LevelGift::superSwap: return useForFree(tools, Key::freeSwap);
+        case LevelGift::badBoon: return useForFree(tools, Key::freeBadBoon);
+        case LevelGift::darkPowers: return useForFree(tools, Key::freeDarkPowers);
+        case LevelGift::death: return useForFree(tools, Key::freeDeath);
+        case LevelGift::random: return;
+    }
+}
