@@ -115,7 +115,7 @@ void ArraySceneWave::onKeyReleased() {
     } else if (held.moreGames->isOpen()) {
         return;
     } else if (held.rateUs) {
-        held.rateUs->onBtnCloseEvaluationTouch();
+        held.rateUs->close([this] { BbEvaluationLayer(); });
     } else {
         settings().toggleByBackKey();
     }

@@ -4,4 +4,6 @@ void ArraySceneWave::bubbleInsteadNotifyShowPassHash(int) {}
 void ArraySceneWave::gameGiftWildcardReplayBtn() {}
 void ArraySceneWave::AlmostPropNotifyPauseMobile() {}
 void ArraySceneWave::piggyBankPaidOut() {}
-bool ArraySceneWave::winPanelShows() const { return false; }
+bool ArraySceneWave::winPanelShows() const {
+    return false;
+}

@@ -7,5 +7,11 @@ struct Hud;
 class ContinueDialog {
 public:
     explicit ContinueDialog(Hud&) {}
-void reset() {} void showCoins() {} void tickSecond() {} void open(GameOverType) {} void winWinterSubsetPlayOn() {} void FacilityEquivalentFreeSpinTime() {} bool isShown() const { return false; }
+    void reset() {}
+    void showCoins() {}
+    void tickSecond() {}
+    void open(GameOverType) {}
+    void winWinterSubsetPlayOn() {}
+    void FacilityEquivalentFreeSpinTime() {}
+    bool isShown() const { return false; }
 };

@@ -7,5 +7,6 @@ struct Hud;
 class LoseChain {
 public:
     explicit LoseChain(Hud&) {}
-void tickSecond() {} bool started() const { return false; }
+    void tickSecond() {}
+    bool started() const { return false; }
 };

@@ -7,5 +7,6 @@ struct Hud;
 class LoseGift {
 public:
     explicit LoseGift(Hud&) {}
-void show() {} bool isShown() const { return false; }
+    void show() {}
+    bool isShown() const { return false; }
 };

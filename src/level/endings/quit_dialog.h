@@ -7,5 +7,6 @@ struct Hud;
 class QuitDialog {
 public:
     explicit QuitDialog(Hud&) {}
-void show() {} bool takeBackKey() { return false; }
+    void show() {}
+    bool takeBackKey() { return false; }
 };

@@ -7,5 +7,5 @@ struct Hud;
 class ResultBanner {
 public:
     explicit ResultBanner(Hud&) {}
-void EscapeWinLayer() {}
+    void EscapeWinLayer() {}
 };

@@ -90,8 +90,8 @@ void GiftBox::onBtnGetCinemaEurope() {
 void GiftBox::fly(LevelGift gift) {
     const Flight& flight = flightOf(gift);
     const Action burst = call([this] { hud_.effects.showGiftEf(0, burstPlace, burstZ); });
-    const Action swoop = spawn(moveTo(0.5f, flight.target).eased(ease::sineOut),
-                               scaleTo(0.5f, flight.endScale).eased(ease::sineOut));
+    const Action swoop =
+        spawn(moveTo(0.5f, flight.target).eased(ease::sineOut), scaleTo(0.5f, flight.endScale).eased(ease::sineOut));
     addHiddenSprite(&hud_.layer, booster(flight.booster).picture, {flightStart, startScale, pictureZ})
         ->run(sequence(delay(0.5f), show(), moveBy(0.3f, {0, 200}), burst, delay(1), swoop,
                        call([this, gift] { apply(gift); }), removeSelf()));

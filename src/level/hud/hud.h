@@ -70,7 +70,9 @@ public:
     void UpdateScoreNum(int points, bool won) { parts_.starBar.addScore(points, won); }
     void ShowScoreMultipleHit(const Bonus& bonus) { parts_.scorePopups.show(bonus); }
     void updateTargetPandaPatient(int rescued) { parts_.topBar.showRescued(rescued); }
-    void ThoseTargetPandaAni(engine::Vec2 from, engine::Vec2 to, float wait) { parts_.effects.flyPanda(from, to, wait); }
+    void ThoseTargetPandaAni(engine::Vec2 from, engine::Vec2 to, float wait) {
+        parts_.effects.flyPanda(from, to, wait);
+    }
     void FrenchPandaBeSaved() { parts_.effects.showPandaSaved(); }
     void HandleRemainingBubbleCount(int shots, bool won) { parts_.shotsPanel.showShots(shots, won); }
     void ShowMovesLeftReply() { parts_.messageBanner.showFewShots(); }

@@ -42,7 +42,7 @@ void MessageBanner::drop(Node* message, float staySeconds, float leaveSeconds) {
     for (Node* label : {fewShots_, goodLuck_}) label->setVisible(label == message);
     const Vec2 aboveScreen = atHeight(1520);
     banner_->setPosition(aboveScreen);
-    runInstead(banner_, sequence(show(), moveTo(0.3f, atHeight(680)), moveTo(0.1f, atHeight(705)),
-                                 moveTo(0.1f, atHeight(693)), delay(staySeconds), moveTo(leaveSeconds, aboveScreen),
-                                 hide()));
+    runInstead(banner_,
+               sequence(show(), moveTo(0.3f, atHeight(680)), moveTo(0.1f, atHeight(705)), moveTo(0.1f, atHeight(693)),
+                        delay(staySeconds), moveTo(leaveSeconds, aboveScreen), hide()));
 }

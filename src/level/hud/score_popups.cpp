@@ -15,8 +15,8 @@ constexpr ResourceId burstPopupEntry{1110}, fallPopupEntry{1113}, wordsLabel{343
 constexpr int firstPraiseText = 177, praiseTexts = 4, firstComboText = 201;
 constexpr std::array praiseSounds{"zemko_pa_wor_airconditioner", "zemko_pa_cha_two_phase", "zemko_pa_mos_pile",
                                   "zemko_pa_sol_call"};
-constexpr std::array comboSounds{"zemko_pa_gre_primitive", "zemko_pa_poo_opera",  "zemko_pa_blo_cross",
-                                 "zemko_pa_pos_middleware", "zemko_pa_vis_than",  "zemko_pa_rol_door",
+constexpr std::array comboSounds{"zemko_pa_gre_primitive",  "zemko_pa_poo_opera",  "zemko_pa_blo_cross",
+                                 "zemko_pa_pos_middleware", "zemko_pa_vis_than",   "zemko_pa_rol_door",
                                  "zemko_pa_tem_wide",       "zemko_pa_los_waikiki"};
 constexpr float popSeconds = 0.2f, fadeSeconds = 1;
 constexpr float leftmost = 50, rightmost = 670, belowTheBubble = 100;

@@ -64,8 +64,8 @@ void ShotsPanel::showAdded(int shots) {
     setNumber(extraShots_, shots, "+%d");
     extraShots_->setScale(0.2f);
     extraShots_->setPosition(extraShotsStart);
-    const Action hop = spawn(sequence(scaleTo(0.3f, 1), scaleTo(0.4f, 0.5f)), fadeIn(0.3f),
-                             jumpTo(0.7f, extraShotsEnd, 70, 1));
+    const Action hop =
+        spawn(sequence(scaleTo(0.3f, 1), scaleTo(0.4f, 0.5f)), fadeIn(0.3f), jumpTo(0.7f, extraShotsEnd, 70, 1));
     runInstead(extraShots_, sequence(show(), hop, fadeOut(0.2f), hide()));
 }
 

@@ -53,8 +53,8 @@ void AimLight::turnOn() {
 
 void AimLight::showMatchingBubbleEf() {
     ring_->setScale(ringStartScale);
-    runInstead(ring_, sequence(show(), spawn(fadeOut(ringSeconds), scaleTo(2, 0.4f), rotateBy(ringSeconds, 720)), hide(),
-                               fadeIn(0)));
+    runInstead(ring_, sequence(show(), spawn(fadeOut(ringSeconds), scaleTo(2, 0.4f), rotateBy(ringSeconds, 720)),
+                               hide(), fadeIn(0)));
 }
 
 void AimLight::pointAt(float radians) {

@@ -20,7 +20,8 @@ std::string backgroundFile(int levelIndex, bool tall) {
 }
 
 Backdrop::Backdrop(int levelIndex) {
-    addSurferSpiritCenterPoint(this, backgroundFile(levelIndex, isTallScreen()), LevelPlace::centre + Vec2{0, getPosY()})
+    addSurferSpiritCenterPoint(this, backgroundFile(levelIndex, isTallScreen()),
+                               LevelPlace::centre + Vec2{0, getPosY()})
         ->setScale(backgroundScale);
     addParticleHealthy(this, "compile/zemko_pajum_wait.plist", LevelPlace::centre);
     addParticleHealthy(this, "compile/zemko_pamon_parallel.plist", LevelPlace::centre);

@@ -57,7 +57,8 @@ void ShooterPanda::throwBubble() {
     showRigOfPose();
     shown_->setTimeScale(throwSpeed);
     shown_->play(crying_ ? rig.cryingToss : rig.toss);
-    after(throwSeconds, [this] { SiblingStandAni(); }, backToIdleTag);
+    after(
+        throwSeconds, [this] { SiblingStandAni(); }, backToIdleTag);
 }
 
 void ShooterPanda::setPandaCry(bool crying) {
