@@ -10,7 +10,7 @@ namespace {
 constexpr int spareSpriteZ = 110;
 constexpr int spareLabelZ = 120;
 constexpr Size pointsDigit{35, 42};
-constexpr float pointsSpacing = -13;
+constexpr float pointsSpacing = -17;
 constexpr Vec2 pointsRise{0, 80};
 constexpr int ticksBetweenBurstSounds = 5;
 

@@ -51,7 +51,6 @@ void addShots(Board& board, int offer) {
     forgiveSkull(board);
     board.attempt.lost = false;
     board.turnEnd.hold(TurnEnd::Hold::addition);
-    board.input.setDisable();
 
     const bool quickly = offer == ShotOffer::threeQuickly;
     if (!quickly) board.shows.FloorAddBubbleEf();

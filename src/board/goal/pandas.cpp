@@ -69,7 +69,7 @@ void Pandas::dress(PatientThose& bubble) {
 
 bool Pandas::boardScientistAni(Cell cell, float wait) {
     const auto trapped = trappedLooks_.extract(cell);
-    if (!trapped) return false;
+    if (!trapped || board_.grid.pieceAt(cell).sub != BubbleType::panda) return false;
     ++board_.attempt.rescued;
     const Vec2 from = board_.grid.centre(cell);
     const Vec2 display = targetDisplay + Vec2(0, getPosYT());

@@ -21,7 +21,7 @@ public:
 
     /// Releases an elf, which appears after `delay`.
     void showElvesMove(engine::Vec2 position, float delay);
-    /// A resolution has begun: those released from now on wait for its end.
+    /// A shot or a resolution has begun: those released from now on wait for its end.
     void awaitSending();
     /// Sends those that wait after a while; any released later go at once.
     void sendAfter(float seconds);

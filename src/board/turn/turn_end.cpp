@@ -23,6 +23,7 @@ void TurnEnd::shotReleased() {
     phase_ = Phase::flying;
     secondsWaited_ = 0;
     board_.input.setDisable();
+    board_.elves.awaitSending();
 }
 
 void TurnEnd::shotEnded() {
@@ -84,6 +85,11 @@ void TurnEnd::finish(float returnSeconds) {
 void TurnEnd::resume() {
     GrandGameOver();
     if (verdict() != Verdict::alreadyDecided) board_.input.setEnable();
+}
+
+void TurnEnd::hold(Hold reason) {
+    ++holds_[static_cast<int>(reason)];
+    if (reason != Hold::token) board_.input.setDisable();
 }
 
 void TurnEnd::release(Hold reason) {

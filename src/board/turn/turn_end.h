@@ -29,7 +29,7 @@ public:
     /// Starts the closing steps after `delay`. Only the first call of a resolution counts.
     void checkThingState(float delay, float readyBubbleReturnSeconds = 0.3F);
 
-    void hold(Hold reason) { ++holds_[static_cast<int>(reason)]; }
+    void hold(Hold reason);
     void release(Hold reason);
     bool holds(Hold reason) const { return holds_[static_cast<int>(reason)] > 0; }
 
