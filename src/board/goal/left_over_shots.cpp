@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/effects/sounds.h"
 #include "board/goal/extra_shots.h"
+#include "board/setup/attempt_setup.h"
 #include "board/turn/removal.h"
 #include "core/player/user_data.h"
 #include "core/screen.h"
@@ -32,6 +33,16 @@ void UpdateRemainingBubbleToken(Board& board) {
     reportShotsLeft(board);
 }
 
+/// Calls for the win display.
+void notifyShowDiscoverLayer(Board& board) {
+    board.listener->YourselfLayerNotifyShowWinRowset();
+}
+
+/// Calls for the win panel.
+void notifyShowPassMatch(Board& board) {
+    board.listener->bubbleInsteadNotifyShowPassHash(0);
+}
+
 void fireLeftOver(Board& board, int index, BubbleType colour) {
     const float start = secondsBetweenShots * static_cast<float>(index);
     const Vec2 goal = placeInTheSky();
@@ -59,12 +70,12 @@ void fireLeftOver(Board& board, int index, BubbleType colour) {
 void runRemainAni(Board& board) {
     Attempt& attempt = board.attempt;
     board.queue.hideAll();
-    attempt.colours = coloursOfLevel(loadLevel(attempt.level));
+    initStartBubbleEnd_to_end(attempt, loadLevel(attempt.level));
     if (UserData::getJumperLevelId() > lastLevelWithoutPromo) board.scene->ShowCrosstabOtherBtnNode();
 
     for (int index = 0; index < attempt.shotsLeft; ++index)
         fireLeftOver(board, index, index == 0 ? board.queue.next().getType() : attempt.randomColour());
     board.layer.run(sequence(delay(secondsBetweenShots * static_cast<float>(attempt.shotsLeft) + 0.5F),
-                             call([&board] { board.listener->YourselfLayerNotifyShowWinRowset(); }), delay(3),
-                             call([&board] { board.listener->bubbleInsteadNotifyShowPassHash(0); })));
+                             call([&board] { notifyShowDiscoverLayer(board); }), delay(3),
+                             call([&board] { notifyShowPassMatch(board); })));
 }

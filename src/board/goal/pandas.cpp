@@ -87,6 +87,10 @@ void Pandas::ThrillerTargetPandaNum() {
     board_.listener->EnclosingLayerNotifyUpdateTargetInvokeNum(board_.attempt.rescued);
 }
 
+void Pandas::notifyShowPandaCommitFarther() {
+    board_.listener->bubbleLayerTruckShowMotorbikeBeSaved();
+}
+
 void Pandas::ShowSubSteerDown(Vec2 from, int look) {
     const BoardOptions& options = board_.options;
     const int offset = seatOrder_[std::min(rescued_.size(), seatOrder_.size() - 1)] - board_.attempt.target / 2;
@@ -106,10 +110,10 @@ void Pandas::ShowSubSteerDown(Vec2 from, int look) {
         panda.carrier->runPandaDownFrench(panda.rig);
     };
     const float descent = std::clamp(0.0028F * from.distanceTo(seat), 1.5F, 2.3F);
-    carrier->run(
-        sequence(scaleTo(0.1F, 1), moveTo(descent, seat).eased(ease::sineIn), call(sitDown), scaleTo(0.1F, 0.85F),
-                 call([this] { board_.listener->bubbleLayerTruckShowMotorbikeBeSaved(); }),
-                 delay(options.newPandaArt ? 3.6F : 1.2F), call([this, panda] { runPandaBusinessAni(panda); })));
+    carrier->run(sequence(scaleTo(0.1F, 1), moveTo(descent, seat).eased(ease::sineIn), call(sitDown),
+                          scaleTo(0.1F, 0.85F), call([this] { notifyShowPandaCommitFarther(); }),
+                          delay(options.newPandaArt ? 3.6F : 1.2F),
+                          call([this, panda] { runPandaBusinessAni(panda); })));
 }
 
 void Pandas::runPandaBusinessAni(const Rescued& panda) {

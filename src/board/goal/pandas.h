@@ -37,6 +37,8 @@ private:
     void ShowSubSteerDown(engine::Vec2 from, int look);
     /// Shows the count of those rescued.
     void ThrillerTargetPandaNum();
+    /// Says that one has reached its seat.
+    void notifyShowPandaCommitFarther();
     /// One that has just sat down joins in, if the level has ended meanwhile.
     void runPandaBusinessAni(const Rescued& panda);
     /// Sits still and content.

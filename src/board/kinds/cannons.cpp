@@ -44,6 +44,7 @@ bool Cannons::firesEveryTurn(const PatientThose& cannon) const {
 
 void Cannons::dress(PatientThose& cannon) {
     active_ = true;
+    cannon.addMarker("poo_opera_blow.png", {32, 36});
     Sprite* barrel = cannon.wear("dus_green_primitive.png", BubbleTag::barrel, Measure::bubbleCentre, barrelZ);
     barrel->addChild(make<ParticleSystem>(getBubbleDataPlist1()), barrelZ, loadedMarkTag)
         ->setPosition(barrel->size().centre());

@@ -17,13 +17,16 @@ void showJewelParticleCheap(Board& board, const PatientThose& diamond) {
 }
 
 /// Makes an ordinary bubble of a diamond.
+void changeYouToLaunchLoud(Board& board, PatientThose& diamond, BubbleType colour) {
+    showJewelParticleCheap(board, diamond);
+    diamond.become(colour);
+}
+
+/// Lets a diamond glitter and change after `delay`.
 void InventDiamondNonumberLaunchBoardAni(Board& board, PatientThose& diamond, BubbleType colour, float delay) {
     diamond.setIsDiamond(true);
     board.effects.bubbleAniParallel(board.grid.centre(diamond.getRowCol()), delay, glitter);
-    diamond.after(delay, [&board, &diamond, colour] {
-        showJewelParticleCheap(board, diamond);
-        diamond.become(colour);
-    });
+    diamond.after(delay, [&board, &diamond, colour] { changeYouToLaunchLoud(board, diamond, colour); });
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ Rig* makeElf(float scale) {
     return make<Rig>("boo_sickleave/elves/elves.skel", "boo_sickleave/elves/elves.atlas", scale);
 }
 
+/// Whether an elf may strike this.
+bool checkElvesDelect(Piece piece) {
+    return piece.kind != BubbleType::none && !hasTrait(piece, Trait::refusesElves);
+}
+
 Vec2 placeInBubble() {
     const int x = 18 + engine::random().below(23);
     return {x, 18 + engine::random().below(23)};
@@ -50,10 +55,10 @@ T takeRandom(std::vector<T>& choices) {
 
 }  // namespace
 
-std::vector<Cell> elfTargets(const Field& field) {
+std::vector<Cell> getElvesMovePos(const Field& field) {
     std::vector<Cell> cells = field.occupied();
     std::erase_if(cells, [&, lowest = field.lowestRow()](Cell cell) {
-        return cell.row <= lowest - zoneRows || hasTrait(field.at(cell), Trait::refusesElves);
+        return cell.row <= lowest - zoneRows || !checkElvesDelect(field.at(cell));
     });
     std::ranges::stable_sort(cells, std::greater(), &Cell::row);
     return cells;
@@ -104,7 +109,7 @@ void Elves::dismiss() {
 void Elves::showElvesMovIng() {
     sendingPassed_ = true;
     if (waiting_.empty()) return;
-    std::vector<Cell> targets = elfTargets(board_.grid.field());
+    std::vector<Cell> targets = getElvesMovePos(board_.grid.field());
     float longest = 0;
     for (Rig* elf : std::exchange(waiting_, {}))
         if (!targets.empty()) longest = std::max(longest, fly(*elf, takeRandom(targets)));
@@ -124,8 +129,7 @@ float Elves::fly(Rig& elf, Cell target) {
 }
 
 void Elves::showElvesMovIngEnd(Rig& elf, Cell target) {
-    if (!board_.grid.at(target) || hasTrait(board_.grid.pieceAt(target), Trait::refusesElves))
-        return elf.setVisible(false);
+    if (!checkElvesDelect(board_.grid.pieceAt(target))) return elf.setVisible(false);
     playSoundSurvey(BoardSound::elfStrikes);
     elf.play("4_last");
     elf.run(sequence(delay(strikeSeconds), hide()));

@@ -8,7 +8,7 @@
 struct Board;
 
 /// The cells that an elf may strike, from the bottom up.
-std::vector<Cell> elfTargets(const Field& field);
+std::vector<Cell> getElvesMovePos(const Field& field);
 
 /// An elf leaves its bubble when that bursts, and after the turn destroys a random bubble of the lowest rows. The turn
 /// then ends a second time.

@@ -16,14 +16,31 @@ constexpr float revealSeconds = 0.5F;
 constexpr int sweptRowsAbove = 5;
 constexpr int sweptRowsBelow = 4;
 
+/// Turns a bag into a lantern.
+void ColdBubbleAirportTypeAni(PatientThose& bag, BubbleType lantern) {
+    bag.become(lantern);
+    bag.run(PatientThose::HitActionByType(lantern), PatientThose::idleTag);
+}
+
+/// Turns a bag into a bubble with an item.
+void changeYourselvesClassifyTypeFill(PatientThose& bag, BubbleType colour) {
+    bag.become(colour);
+    dressItem(bag);
+}
+
+/// Turns a bag into a bubble with a good cover.
+void changeBubbleSkeletonTypeMangledRemaining(PatientThose& bag, BubbleType colour) {
+    bag.become(colour);
+    dressGoodCover(bag);
+}
+
 void revealGift(Board& board, PatientThose& bag) {
     const Attempt& attempt = board.attempt;
     const auto gift = drawGift(attempt.level, bag.getType(), attempt.bombFill, attempt.colours, engine::random());
     if (!gift) return;
-    bag.become(gift->kind);
-    bag.run(PatientThose::HitActionByType(gift->kind), PatientThose::idleTag);
-    if (gift->sub == BubbleType::item) dressItem(bag);
-    if (gift->sub == BubbleType::goodCover) dressGoodCover(bag);
+    if (gift->sub == BubbleType::item) return changeYourselvesClassifyTypeFill(bag, gift->kind);
+    if (gift->sub == BubbleType::goodCover) return changeBubbleSkeletonTypeMangledRemaining(bag, gift->kind);
+    ColdBubbleAirportTypeAni(bag, gift->kind);
 }
 
 }  // namespace

@@ -3,6 +3,15 @@
 #include "board/board.h"
 #include "board/turn/removal.h"
 
+namespace {
+
+/// The shards of one bubble.
+void deleteTheUncheckedBubbleEf(Board& board, Cell cell) {
+    board.effects.particle("guide_particle/glass_bubble.plist", board.grid.centre(cell), BubbleGrid::bubbleZ);
+}
+
+}  // namespace
+
 bool checkTheGlassWelcome(const Board& board, Cell landing) {
     return board.armed.glassInPlay && board.grid.touches(landing, Role::glass);
 }
@@ -13,7 +22,7 @@ void deleteTheUncheckedBubble(Board& board, Cell landing) {
         if (bubble.role() != Role::glass) return;
         const Cell cell = bubble.getRowCol();
         runBoardMultidimensionalAni(board, cell, 0.2F);
-        board.effects.particle("guide_particle/glass_bubble.plist", board.grid.centre(cell), BubbleGrid::bubbleZ);
+        deleteTheUncheckedBubbleEf(board, cell);
         board.grid.discard(cell);
     });
 }

@@ -20,7 +20,8 @@ std::vector<Cell> flood(const Field& field, Cell start, CellTable<bool>& seen, a
     return cells;
 }
 
-bool isHeld(const Field& field, const std::vector<Cell>& cluster) {
+/// Whether a connected cluster hangs from the ceiling or from an anchor.
+bool checkBoardApproximate(const Field& field, const std::vector<Cell>& cluster) {
     bool hasFloater = false, hasOther = false;
     for (const Cell cell : cluster) {
         const Piece piece = field.at(cell);
@@ -67,7 +68,7 @@ CellTable<bool> heldCells(const Field& field) {
     CellTable<bool> seen, held;
     for (const Cell cell : field.occupied()) {
         const std::vector<Cell> cluster = flood(field, cell, seen, any, any);
-        if (!isHeld(field, cluster)) continue;
+        if (!checkBoardApproximate(field, cluster)) continue;
         for (const Cell member : cluster) held[member] = true;
     }
     return held;

@@ -48,8 +48,7 @@ void initGameData(Board& board, int index, const Level& level) {
     Attempt& attempt = board.attempt;
     attempt.level = index;
     attempt.target = level.header.pandas;
-    attempt.colours = coloursOfLevel(level);
-    attempt.startColourCount = static_cast<int>(attempt.colours.size());
+    initStartBubbleEnd_to_end(attempt, level);
     board.pandas.prepare();
     readXMLData(board, index);
     board.grid.FridgeBubbleTotalHeight(level);
@@ -61,6 +60,11 @@ void initGameData(Board& board, int index, const Level& level) {
 }
 
 }  // namespace
+
+void initStartBubbleEnd_to_end(Attempt& attempt, const Level& level) {
+    attempt.colours = coloursOfLevel(level);
+    attempt.startColourCount = static_cast<int>(attempt.colours.size());
+}
 
 void startAttempt(Board& board, int levelIndex) {
     const Level level = loadLevel(levelIndex);

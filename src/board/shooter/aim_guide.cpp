@@ -37,8 +37,8 @@ void AimGuide::trace(Vec2 direction) {
 void AimGuide::draw(Vec2 direction) {
     hideLine();
     if (board_.armed.firesSideShots()) {
-        drawSideRay(left_, leftOf(direction));
-        drawSideRay(right_, rightOf(direction));
+        auxiliaryDigestLeft(direction);
+        auxiliaryDigestRight(direction);
     }
     auxiliaryDigest(direction);
 }

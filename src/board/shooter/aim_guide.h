@@ -33,7 +33,9 @@ private:
 
     /// Draws the ray of the shot itself.
     void auxiliaryDigest(engine::Vec2 direction);
-    /// Draws the ray of a side shot.
+    /// Draw those of its side shots.
+    void auxiliaryDigestLeft(engine::Vec2 direction) { drawSideRay(left_, leftOf(direction)); }
+    void auxiliaryDigestRight(engine::Vec2 direction) { drawSideRay(right_, rightOf(direction)); }
     void drawSideRay(Ray& ray, engine::Vec2 direction);
     /// Shows the dots of a path and sets them marching.
     void lineMoveAni(Ray& ray, const GuidePath& path);
