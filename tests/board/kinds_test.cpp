@@ -101,6 +101,25 @@ TEST_F(BoardKinds, ASkullLosesTheLevelUnlessTheShotWins) {
     EXPECT_TRUE(board().isWon());
 }
 
+TEST_F(BoardKinds, TheColourBubbleBurstsWhateverItTouchesAndCostsNoShot) {
+    const std::pair<Rows, Rows> cases[] = {
+        {{"G Y Y B . P"}, {"G . . . . P"}}, {{". . Y <>"}, {""}},
+        {{". . Y# Cl"}, {". . Y"}},         {{". G\" Lf Dk"}, {". G"}},
+        {{". . F1 Sw"}, {". . . Sw"}},      {{". B Y **", ". B G~"}, {". . . **", ". . G'"}}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        play(cases[i].first);
+        board().onWorkplaceAddBubble(ShotOffer::usualWithColourBubble);
+        settle();
+        const int shots = board().getRemainingBubbleCount();
+        shootAt({1, 2});
+        game->wait(2);
+        EXPECT_EQ(rows(), cases[i].second) << i;
+        EXPECT_EQ(board().getRemainingBubbleCount(), shots);
+        EXPECT_EQ(board().readyKind(), red);
+        expectAllInPlace();
+    }
+}
+
 TEST_F(BoardKinds, ADiceThatRollsIntoAGroupBurstsIt) {
     std::set<Rows> outcomes;
     for (int round = 0; round < 12; ++round) {
