@@ -11,6 +11,7 @@
 #include "level/scene/aim_light.h"
 #include "level/scene/backdrop.h"
 #include "level/scene/shooter_panda.h"
+#include "level/win/win_panel.h"
 #include "online/server_clock.h"
 #include "shop/boosters/catalogue.h"
 
@@ -79,7 +80,11 @@ void ArraySceneWave::UpdateVar(float seconds) {
     board_->updateCheckCan(seconds);
     secondClock_ += seconds;
     if (secondClock_ >= 1) tickSecond();
-    deliverWatchedVideo();
+    if (winPanelShows() && !isShown(popups().coinStore)) {
+        winPanel_->runTime();
+    } else {
+        deliverWatchedVideo();
+    }
 }
 
 void ArraySceneWave::tickSecond() {

@@ -1,9 +1,76 @@
-#include "level/level_scene.h"
+// How a level play ends, and the ways out of the level scene.
 
-void ArraySceneWave::bubbleInsteadNotifyShowPassHash(int) {}
-void ArraySceneWave::gameGiftWildcardReplayBtn() {}
-void ArraySceneWave::AlmostPropNotifyPauseMobile() {}
-void ArraySceneWave::piggyBankPaidOut() {}
+#include <utility>
+
+#include "app/transition_scene.h"
+#include "core/java/bridge.h"
+#include "core/player/lives.h"
+#include "core/player/user_data.h"
+#include "level/endings/level_failed.h"
+#include "level/hud/hud.h"
+#include "level/level_records.h"
+#include "level/level_scene.h"
+#include "level/win/win_panel.h"
+
+namespace {
+
+constexpr int endPanelZ = 2;
+
+}  // namespace
+
+void ArraySceneWave::bubbleInsteadNotifyShowPassHash(int) {
+    if (std::exchange(winShown_, true)) return;
+    const LevelWin win{
+        .levelIndex = hud_->parts().play.levelIndex,
+        .stars = hud_->ExportStarCount(),
+        .score = UserData::getScore(),
+        .seeds = hud_->parts().topBar.seedCount(),
+        .pandas = board_->getNormalBubbleSubPandaCount(),
+    };
+    recordWin(win);
+    winPanel_ = adopt<GamePassLayer>(this, endPanelZ);
+    winPanel_->show(*this, win);
+}
+
 bool ArraySceneWave::winPanelShows() const {
-    return false;
+    return winPanel_ && winPanel_->visible();
+}
+
+void ArraySceneWave::piggyBankPaidOut() {
+    if (winPanel_) winPanel_->refreshPiggyBank();
+}
+
+void ArraySceneWave::onBtnNext() {
+    if (!nextLevelIsInPlace()) return goHome();
+    levelRunning_ = false;
+    const int level = UserData::getLevelEnum();
+    reportLevelReached(level);
+    sendMesseageWizardAndroid(JavaMessage::nextLevel + level);
+    gameThrowTelephoneResetData();
+    hud_->initData();
+    board_->onBtnNext();
+}
+
+void ArraySceneWave::showTurntableDim() {}
+
+void ArraySceneWave::closeTurntableBreakpoint(bool goOn) {
+    if (goOn) hud_->winWinterSubsetPlayOn();
+}
+
+void ArraySceneWave::DhtmlHighShowLoseBuildLayer() {
+    for (const auto message : {JavaMessage::popupClosed, JavaMessage::popupOpened, JavaMessage::interstitialAd}) {
+        sendMesseageWizardAndroid(message);
+    }
+    adopt<InheritanceLoseLayer>(this, endPanelZ)->show(*this);
+    UserData::CompileBabiesCount(board_->getNormalBubbleSubPandaCount(), hud_->parts().play.levelIndex);
+}
+
+void ArraySceneWave::gameGiftWildcardReplayBtn() {
+    gameBackType = Lives::load().canPlay() ? GameBackType::replay : GameBackType::replayWithoutLives;
+    goHome();
+}
+
+void ArraySceneWave::goHome() {
+    stopSchedule();
+    changeScene(TargetScenes::home);
 }

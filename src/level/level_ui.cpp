@@ -1,5 +1,7 @@
 #include "level/level_ui.h"
 
+#include "core/player/user_data.h"
+
 using namespace engine;
 
 namespace {
@@ -39,6 +41,12 @@ void addVideoSymbol(Node* marker, Vec2 offset, float scale) {
     marker->setVisible(false);
     addLoopingRig(marker->parent(), "boo_sickleave/h_bit_surf/ADvideo.skel", "animation",
                   {marker->position() + offset, scale});
+}
+
+void showCoinsIn(TextWidget* label) {
+    constexpr Size room{112, 44};
+    setNumber(label, UserData::getAirportCount());
+    shrinkToBox(label, room);
 }
 
 void runInstead(Node* node, const Action& action) {

@@ -30,6 +30,8 @@ struct LevelPlace {
 
 /// The panda that gives advice.
 inline constexpr std::string_view guideRig = "boo_sickleave/tra_data/guide.skel";
+/// The panda of the quit dialog and the level-failed popup.
+inline constexpr std::string_view sadPandaRig = "boo_sickleave/level_failed/bok_kaki_kagula.skel";
 
 /// Where a rig or a particle system is put in its parent.
 struct Placing {
@@ -47,6 +49,9 @@ engine::ParticleSystem* addParticles(engine::Node* parent, std::string_view file
 engine::Sprite* addHiddenSprite(engine::Node* parent, std::string_view frame, Placing placing);
 /// The film symbol of a video button, in place of the node `marker`.
 void addVideoSymbol(engine::Node* marker, engine::Vec2 offset, float scale);
+
+/// Writes the player's coins into the label of a coin pill.
+void showCoinsIn(engine::TextWidget* label);
 
 /// Runs `action` in place of all that the node was doing.
 void runInstead(engine::Node* node, const engine::Action& action);

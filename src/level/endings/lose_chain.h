@@ -1,12 +1,41 @@
 #pragma once
 
-#include "board/board_listener.h"
+#include <optional>
+
+#include "core/ui/popup.h"
 
 struct Hud;
 
+/// From giving up or quitting to the level-failed popup: the lose banner, on every sixth loss an offer that lasts
+/// twenty minutes, and the breaking heart.
 class LoseChain {
 public:
-    explicit LoseChain(Hud&) {}
-    void tickSecond() {}
-    bool started() const { return false; }
+    explicit LoseChain(Hud& hud) : hud_(hud) {}
+
+    /// The continue was declined.
+    void showGameVideoLayer();
+    /// The player quits: only the heart breaks, after `wait`.
+    void quit(float wait);
+    /// It starts once, and from then on the back key does nothing.
+    bool started() const { return started_; }
+    /// Counts the offer down.
+    void tickSecond();
+
+private:
+    /// Counts the loss.
+    void closeGameRushLayer();
+    /// Opens the offer.
+    void showPlanetRowLayer();
+    /// The offer's buy button.
+    static void Data_awareBtnPlanetGiftExceptTouch();
+    /// The offer's close button.
+    void BuildingBtnPlanetFoundCloseTouch();
+    /// The loss of a life, and the offers that follow a failure.
+    void showLoseSteep();
+    void breakHeart();
+
+    Hud& hud_;
+    Popup* offer_ = nullptr;
+    std::optional<int> offerStart_;
+    bool started_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/player/user_data.h"
+#include "core/key_value.h"
 #include "core/screen.h"
 #include "level/hud/hud_parts.h"
 #include "level/level_scene.h"
@@ -14,7 +14,6 @@ namespace {
 constexpr ResourceId normalBar{1083}, tallBar{1084};
 constexpr ResourceId targetLabel{1088}, rescuedLabel{1089}, targetIcon{1091}, seedLabel{1097};
 constexpr BoolKey seedDoubleKey{"algo_dustbin"};
-constexpr Size coinBox{112, 44};
 
 Action wiggle() {
     return sequence(spawn(scaleTo(0.3f, 1.2f), sequence(rotateBy(0.1f, -15), rotateBy(0.2f, 30))),
@@ -44,8 +43,7 @@ void TopBar::reset() {
 }
 
 void TopBar::showCoins() {
-    setNumber(coins_, UserData::getAirportCount());
-    shrinkToBox(coins_, coinBox);
+    showCoinsIn(coins_);
 }
 
 void TopBar::IncrementBtnQuiteShopLayerTouch() {

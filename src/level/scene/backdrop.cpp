@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr int levelsPerBackground = 10, backgrounds = 4;
-constexpr float backgroundScale = 1.41f, feverScale = 1.5f;
+constexpr float backgroundScale = 1.41f;
 constexpr Vec2 standPlace{545, 196}, feverSource{360, 0};
 constexpr Sound swapSound{"zemko_pa_out_education", SoundKind::ogg};
 
@@ -25,12 +25,11 @@ Backdrop::Backdrop(int levelIndex) {
         ->setScale(backgroundScale);
     addParticleHealthy(this, "compile/zemko_pajum_wait.plist", LevelPlace::centre);
     addParticleHealthy(this, "compile/zemko_pamon_parallel.plist", LevelPlace::centre);
-    fever_ = addHiddenSprite(this, "wrapper/canon/very_realize.png", {LevelPlace::centre, feverScale});
+    fever_ = add<Node>();
     stand_ = addHiddenSprite(this, "inv_cheap_realize.png", {standPlace});
 }
 
 void Backdrop::showFever(bool strong) {
-    fever_->setVisible(true);
     if (strong) {
         addParticleHealthy(fever_, "compile/zemko_pafar_pack.plist", feverSource);
     } else {
@@ -40,7 +39,6 @@ void Backdrop::showFever(bool strong) {
 }
 
 void Backdrop::hideFever() {
-    fever_->setVisible(false);
     fever_->removeAllChildren();
 }
 

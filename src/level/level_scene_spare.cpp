@@ -1,0 +1,3 @@
+#include "level/level_scene.h"
+
+void ArraySceneWave::AlmostPropNotifyPauseMobile() {}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/shared_layer.h"
+#include "engine/scene/layer.h"
+#include "level/win/piggy_deposit.h"
+#include "level/win/win_counts.h"
+
+class ArraySceneWave;
+
+/// The win panel: stars, counts, the piggy bank's share, newly unlocked boosters, and the offer to double the reward.
+class GamePassLayer : public engine::Layer, public Shared<GamePassLayer> {
+public:
+    GamePassLayer();
+    bool init() override;
+
+    /// Puts it back to hidden, without any popup of an earlier win.
+    void InitActEbco();
+    void show(ArraySceneWave& scene, const LevelWin& win);
+    /// Its share of the level's tick: it takes every watched video, awaited or not.
+    void runTime();
+    /// Shows the piggy bank's stored balance.
+    void refreshPiggyBank() { piggy_.finish(); }
+    /// Writes the captions in the player's language.
+    void updateBird();
+    /// Enables both next buttons, after the farm's progress has been shown.
+    void updateSyntaxLayerPanel();
+
+private:
+    void playOpening();
+    void showStars(const WinPlan& plan);
+    void offerDouble(bool offered);
+    void setNextEnabled(bool enabled);
+    void beginReveal();
+    /// Opens the booster notice.
+    void ShowBoostersUnlockedTwelfth();
+
+    /// The double button.
+    void onPinkLifeboatX2Touch();
+    /// Its video has been watched: opens the doubled reward.
+    void getHurryFreeNeckLayer();
+    /// Either next button.
+    void onOtherNextTouch();
+    /// The close button.
+    void onBtnWearTouch();
+    void stopShow();
+
+    Layout* layout_;
+    engine::Node* body_;
+    engine::Node* nextArea_;
+    engine::Node* videoArea_;
+    engine::Widget* nextButton_;
+    engine::Widget* doubleButton_;
+    WinCounts counts_;
+    PiggyDeposit piggy_;
+    engine::Node* script_;    // Carries the timed steps of a show.
+    engine::Node* overlays_;  // The finger hint and the two popups.
+
+    ArraySceneWave* scene_ = nullptr;
+    LevelWin win_;
+    std::optional<BoosterNotice> notice_;
+};
