@@ -105,7 +105,8 @@ int ContinueDialog::step() const {
 }
 
 bool ContinueDialog::offersVideo() const {
-    return !skullHit_ && isToReady() && videoContinuesLeft_ > 0 && Key::continueVideosToday.get() < videoContinuesPerDay;
+    return !skullHit_ && isToReady() && videoContinuesLeft_ > 0 &&
+           Key::continueVideosToday.get() < videoContinuesPerDay;
 }
 
 void ContinueDialog::offerWheel() {

@@ -119,7 +119,8 @@ void ContinuePanel::startTimer() {
 void ContinuePanel::plead(int pandasMissing) {
     setTextTonight(layout_, pleaLabel, pandasMissing == 1 ? pleaForOneText : pleaForTwoText);
     layout_->play(pleading);
-    layout_->after(pleading.seconds(), [this] { layout_->loop(pleadingIdle); }, idleSwitchTag);
+    layout_->after(
+        pleading.seconds(), [this] { layout_->loop(pleadingIdle); }, idleSwitchTag);
 }
 
 void ContinuePanel::playClosing(int firstFrame) {

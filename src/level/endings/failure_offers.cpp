@@ -80,7 +80,8 @@ FailureOffers countFailure(History& history, int levelIndex, const Lives& lives)
     const int failure = history.failures++;
     const FailureOffers due{
         .limited = !history.limitedOfferRuns && levelIndex >= levelOfLimitedOffer(history.limitedOffers),
-        .coinsAndBooster = levelIndex >= 20 * history.coinOffers + 25 && takesSecondFailure(history.failedPastCoinOffer),
+        .coinsAndBooster =
+            levelIndex >= 20 * history.coinOffers + 25 && takesSecondFailure(history.failedPastCoinOffer),
         .livesBundle = !lives.canPlay() && levelIndex > 20 * history.livesBundles + 27,
         .birdBundle = levelIndex >= firstBirdLevel && birdBundleIsDue(history),
         .colourBubble = failure >= failuresToColourBubble(history.colourBubbleOffers),

@@ -19,7 +19,8 @@ constexpr int lossesWithoutOffer = 5, offerSeconds = 1200;
 constexpr ResourceId offerLayout{502}, mascotPlace{508};
 constexpr TextId offerTitle{287};
 constexpr Frames offerIdle{40, 100};
-constexpr Sound lossSound{"zemko_pa_e_b_restaurant", SoundKind::ogg}, crackSound{"zemko_pa_hol_quickly", SoundKind::ogg};
+constexpr Sound lossSound{"zemko_pa_e_b_restaurant", SoundKind::ogg},
+    crackSound{"zemko_pa_hol_quickly", SoundKind::ogg};
 constexpr int offerZ = 5, heartZ = 100;
 constexpr float pauseSeconds = 1.0f / 3, heartScale = 2;
 

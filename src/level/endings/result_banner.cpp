@@ -21,7 +21,8 @@ constexpr int bannerZ = 1;
 
 void addTrappedPanda(Node* slot, BubbleType colour, std::string_view animation, float scale) {
     const Placing placing{{30, 30}, scale};
-    addLoopingRig(slot, fillIn("boo_sickleave/boo_patient/bok_kaki_molingu%d.skel", number(colour)), animation, placing);
+    addLoopingRig(slot, fillIn("boo_sickleave/boo_patient/bok_kaki_molingu%d.skel", number(colour)), animation,
+                  placing);
     addLoopingRig(slot, "boo_sickleave/skeletonPop/bok_kaki_jolingu1.skel", animation, placing);
 }
 

@@ -73,7 +73,8 @@ void PiggyDeposit::arrive(Node* coin, int amount, bool last) {
     const bool overflows = shown_ >= PiggyState::capacity;
     coin->setVisible(overflows);
     playSoundSurvey(overflows ? overflowSound : Sounds::coins);
-    if (overflows) coin->run(sequence(bezierTo(0.6f, slot + Vec2{0, 200}, spillPlace + Vec2{0, 100}, spillPlace), hide()));
+    if (overflows)
+        coin->run(sequence(bezierTo(0.6f, slot + Vec2{0, 200}, spillPlace + Vec2{0, 100}, spillPlace), hide()));
     shown_ = std::min(shown_ + amount, PiggyState::capacity);
     setNumber(balance_, shown_);
     if (!last) return;

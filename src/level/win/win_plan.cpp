@@ -58,7 +58,8 @@ Unlocks unlockedBy(int wonLevel, const Unlocks& owned) {
     now.sparklingBlast = wonLevel >= IntroducedAt::sparklingBlast && !owned.sparklingBlast;
     now.fireball = wonLevel >= IntroducedAt::fireball && !owned.fireball;
     // Each of these two waits for a win of its own.
-    now.lightning = !now.any() && wonLevel >= IntroducedAt::lightning && wonLevel != IntroducedAt::bird && !owned.lightning;
+    now.lightning =
+        !now.any() && wonLevel >= IntroducedAt::lightning && wonLevel != IntroducedAt::bird && !owned.lightning;
     now.addBubbles = !now.any() && wonLevel >= IntroducedAt::addBubbles && !owned.addBubbles;
     return now;
 }
