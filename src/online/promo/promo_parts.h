@@ -29,12 +29,14 @@ public:
     /// Shows it if it is in the cache now.
     bool showCached(const GameInfo& game);
 
-    engine::Sprite* sprite() const { return sprite_; }
+    /// The size of the picture before it was stretched.
+    engine::Size naturalSize() const { return naturalSize_; }
 
 private:
     void place(engine::Frame frame);
 
     engine::Size pictureSize_;
+    engine::Size naturalSize_;
     engine::Sprite* sprite_;
 };
 

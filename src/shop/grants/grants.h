@@ -24,7 +24,7 @@ CoinReceipt creditCoins(const CoinGrant& grant, GameType scene);
 struct Pack {
     int coins = 0;
     int lives = 0;
-    std::vector<ShowBuyToolType> boosters;
+    std::vector<ShowBuyToolType> boosters{};
     int eachBooster = 0;
     LivesMode unlimitedLives = LivesMode::normal;
     int freeBoosterPeriod = 0;  ///< Its type, 1 to 5; 0 for none.

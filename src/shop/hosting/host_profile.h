@@ -16,7 +16,7 @@ struct HostProfile {
     int settings = 3;
     int rotatingPromo = 9;
     int languagePicker = 10;
-    std::string_view moreGamesEvent;
+    std::string_view moreGamesEvent{};
     /// From the pack panel's OK to the extra-coins offer.
     float extraCoinsDelay = 0.5f;
 

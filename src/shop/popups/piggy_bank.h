@@ -33,5 +33,3 @@ private:
     engine::Node* firstView_ = nullptr;
 };
 
-/// Asks the Java side for the purchase of the piggy bank.
-void requestPiggyBankPurchase();

@@ -12,6 +12,7 @@ class StoreCoinsLayer : public Popup, public CoinStoreView, public Shared<StoreC
 public:
     StoreCoinsLayer();
     bool init() override;
+    void InitActEbco() override;
 
     void show();
     /// Writes the captions in the player's language.

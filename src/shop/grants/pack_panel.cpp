@@ -1,0 +1,85 @@
+#include "shop/grants/pack_panel.h"
+
+#include "core/clock.h"
+#include "core/ui/button.h"
+#include "core/ui/captions.h"
+#include "engine/ui/sprite.h"
+#include "shop/boosters/catalogue.h"
+#include "shop/shop_names.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId packLayout{609}, title{119}, contents{122};
+constexpr Size okBox{168, 60}, iconBox{84, 84};
+constexpr int tileCount = 8, tilesPerRow = 4;
+constexpr Vec2 tilePitch{130, -160};
+constexpr int firstBlockingFrame = 28;
+
+struct Tile {
+    std::string_view picture;
+    std::string amount;
+};
+
+std::string hours(int seconds) {
+    return fillIn("%dh", seconds / secondsPerHour);
+}
+
+std::vector<Tile> tilesOf(const Pack& pack) {
+    std::vector<Tile> tiles;
+    if (pack.coins > 0) tiles.push_back({"coins_2", fillIn("x%d", pack.coins)});
+    if (pack.lives > 0) tiles.push_back({"heart", fillIn("x%d", pack.lives)});
+    if (const Lives lives{.mode = pack.unlimitedLives}; lives.unlimited()) {
+        tiles.push_back({"heart_unlimited", hours(lives.secondsLeft(lives.since))});
+    }
+    if (pack.freeBoosterPeriod != 0) {
+        tiles.push_back({"free_boosters", hours(freeBoosterPeriodSeconds(pack.freeBoosterPeriod))});
+    }
+    for (const ShowBuyToolType kind : pack.boosters) {
+        tiles.push_back({booster(kind).picture, fillIn("x%d", pack.eachBooster)});
+    }
+    return tiles;
+}
+
+/// In one row, or in two of nearly the same length, about the origin.
+Vec2 placeOfTile(int index, int count) {
+    const int upper = count > tilesPerRow ? (count + 1) / 2 : count;
+    const bool inUpper = index < upper;
+    const int column = inUpper ? index : index - upper;
+    const int length = inUpper ? upper : count - upper;
+    const float row = upper == count ? 0 : inUpper ? -0.5f : 0.5f;
+    return {tilePitch.x * static_cast<float>(2 * column + 1 - length) / 2, tilePitch.y * row};
+}
+
+}  // namespace
+
+PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
+    setTextTonight(this, title, ShopText::success);
+    fitToBox(setTextTonight(this, ShopNode::okCaption, ShopText::ok), okBox);
+    onTap(this, ShopNode::okButton, [this, accepted = std::move(accepted)] {
+        closeAndRemove();
+        accepted(packId_);
+    });
+    open();
+}
+
+void PackPanel::showPack(int packId, const Pack& pack) {
+    packId_ = packId;
+    const std::vector<Tile> tiles = tilesOf(pack);
+    const int count = static_cast<int>(tiles.size());
+    for (int index = 0; index < tileCount; ++index) {
+        Node* node = nodeIn(this, contents, fillIn("tile_%d", index));
+        node->setVisible(index < count);
+        if (index >= count) continue;
+        node->setPosition(placeOfTile(index, count));
+        auto* icon = nodeIn<Sprite>(node, "tile_icon");
+        icon->setFrame(tiles[index].picture);
+        fitToBox(icon, iconBox);
+        nodeIn<TextWidget>(node, fillIn("num_%d", index))->setText(tiles[index].amount);
+    }
+}
+
+bool PackPanel::blocksBackKey() const {
+    return isOpen() && layout()->frame() >= firstBlockingFrame;
+}
