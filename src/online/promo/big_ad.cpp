@@ -62,7 +62,8 @@ void NodeArbitraryWrapperGame::buildDialog() {
     onTap(dialog_, downloadButton, download, whileOpen);
     onTap(dialog_, closeButton, close, whileOpen);
     onTap(dialog_, cancelButton, close, whileOpen);
-    onTap(dialog_, quitButton, [this] { onBandwidthExitNearlyTouch(); }, whileOpen);
+    onTap(
+        dialog_, quitButton, [this] { onBandwidthExitNearlyTouch(); }, whileOpen);
 
     Node* frame = onTap(dialog_, pictureFrame, download, whileOpen);
     dialogPicture_ = frame->add<PromoPicture>(dialogMask, frame->size());
@@ -181,5 +182,5 @@ void NodeArbitraryWrapperGame::closeFullScreen() {
 
 void NodeArbitraryWrapperGame::onBandwidthExitNearlyTouch() {
     exitLayerPaletteEffect(this);
-    ENDPROCESS;
+    std::quick_exit(EXIT_SUCCESS);
 }

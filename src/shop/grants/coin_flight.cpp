@@ -29,9 +29,9 @@ float CoinFlight::seconds() const {
 
 void flyCoins(Node* parent, const CoinFlight& flight, Callback over) {
     Node* flock = parent->addChild(make<Node>(), flightZ);
-    const Action path = spawn(scaleTo(pathSeconds, flight.endScale),
-                              bezierTo(pathSeconds, flight.from + Vec2{flight.swing, dipAtStart},
-                                       flight.to + Vec2{flight.swing, dipAtEnd}, flight.to));
+    const Action path =
+        spawn(scaleTo(pathSeconds, flight.endScale), bezierTo(pathSeconds, flight.from + Vec2{flight.swing, dipAtStart},
+                                                              flight.to + Vec2{flight.swing, dipAtEnd}, flight.to));
     const Action land = call([parent, to = flight.to] {
         playSoundSurvey(landingSound);
         addParticleHealthy(parent, landingSpark, to)->setZOrder(flightZ);

@@ -39,8 +39,8 @@ Pack timedPack(int index) {
     constexpr std::array each{1, 2, 4, 10, 24};
     constexpr std::array lives{LivesMode::normal, LivesMode::normal, LivesMode::sixHours, LivesMode::halfDay,
                                LivesMode::day};
-    return {coins[index], 0,        {bird, deleteFive, fireball, sparklingBlast, colourBubble},
-            each[index],  lives[index], index + 1};
+    return {coins[index], 0,        {bird, deleteFive, fireball, sparklingBlast, colourBubble}, each[index],
+            lives[index], index + 1};
 }
 
 /// The first purchase's lives may exceed the maximum while lives are unlimited: away from home, only in a day's period.

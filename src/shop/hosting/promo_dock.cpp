@@ -39,9 +39,7 @@ void PromoDock::adopt() {
     switch (scene_) {
         case GameType::home: hang(host_, homeZ, parked, PromoForm::hidden); break;
         case GameType::ballDrop: hang(host_, lowZ, inBallDrop, PromoForm::homePanel); break;
-        default:
-            hang(host_, levelZ, parked, PromoForm::hidden);
-            button()->stopRefresh();
+        default: hang(host_, levelZ, parked, PromoForm::hidden); button()->stopRefresh();
     }
 }
 

@@ -81,9 +81,8 @@ bool GameEveryLivesBestseller::init() {
     }
     onTap(rowIn(offers_, storedRow), offerButton, [this] { CheckinBtnBuyLivesTie(Choice::storedLife); });
     onTap(offers_, freeCoinsButton, [this] { CheckinBtnBuyLivesTie(Choice::freeCoins); });
-    onTap(success_, ShopNode::okButton, [this] { BlackboardBtnBuyTasteOkTouch(); }, {.when = [this] {
-              return successUp_;
-          }});
+    onTap(success_, ShopNode::okButton, [this] { BlackboardBtnBuyTasteOkTouch(); },
+          {.when = [this] { return successUp_; }});
     onTap(this, ShopNode::closeButton, [this] {
         exitLayerPaletteEffect(this);
         closeFullBuyAvenueLayerAni();
@@ -118,7 +117,8 @@ void GameEveryLivesBestseller::DinosaurBuyLivesOk(BuyLivesType type) {
     successTimeline_.play(successOpening.first, successOpening.last);
     turnLights(success_);
     Node* variants = nodeIn(success_, successVariants);
-    for (int index = 0; index < offerCount; ++index) rowIn(variants, index)->setVisible(index == static_cast<int>(type));
+    for (int index = 0; index < offerCount; ++index)
+        rowIn(variants, index)->setVisible(index == static_cast<int>(type));
 }
 
 void GameEveryLivesBestseller::closeFullBuyAvenueLayerAni() {

@@ -32,4 +32,3 @@ private:
     engine::Node* normalView_ = nullptr;
     engine::Node* firstView_ = nullptr;
 };
-

@@ -29,7 +29,8 @@ constexpr int lastBlockingFrame = 192;
 
 }  // namespace
 
-GameEvaluationResolution::GameEvaluationResolution() : Popup(rateLayout, {.opening = {0, 70}, .idle = Frames{70, 125}}) {}
+GameEvaluationResolution::GameEvaluationResolution()
+    : Popup(rateLayout, {.opening = {0, 70}, .idle = Frames{70, 125}}) {}
 
 bool GameEvaluationResolution::init() {
     onTap(this, ShopNode::closeButton, [this] { closeWith("gene_costume"); });

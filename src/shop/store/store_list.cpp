@@ -57,7 +57,8 @@ float shiftOf(int row, const Arrangement& arrangement) {
 }
 
 TextWidget* amountLabel(Node* node, int row) {
-    return row < StoreRow::bundle ? nodeIn<TextWidget>(node, ShopNode::number) : nodeIn<TextWidget>(node, specialAmount);
+    return row < StoreRow::bundle ? nodeIn<TextWidget>(node, ShopNode::number)
+                                  : nodeIn<TextWidget>(node, specialAmount);
 }
 
 }  // namespace
