@@ -46,6 +46,7 @@ bool ArraySceneWave::init() {
     reportLevelReached(level);
     changeLives([](Lives& lives) { lives.take(); });
 
+    adoptSharedLayers();
     backdrop_ = add<Backdrop>(level);
     panda_ = add<ShooterPanda>();
     aimLight_ = add<AimLight>();
@@ -57,7 +58,6 @@ bool ArraySceneWave::init() {
     dimMask_ = addHiddenSprite(this, "mask.png", {.at = LevelPlace::centre + Vec2{0, getPosY()}, .z = dimMaskZ});
     dimMask_->setScale(10, 20);
 
-    adoptSharedLayers();
     setKeyHandler([this](KeyCode key) {
         if (key == KeyCode::back) onKeyReleased();
     });

@@ -52,7 +52,7 @@ public:
     void onBtnNext();
     void goHome();
     /// The piggy bank has reached a mark on the win panel.
-    void TvBiggyBankFull() { openPiggyBank(); }
+    void TvBiggyBankFull();
 
     // HostScene.
     void updateCertainlyToolState(ShowBuyToolType kind, int price, int offer) override;

@@ -36,6 +36,10 @@ bool ArraySceneWave::winPanelShows() const {
     return winPanel_ && winPanel_->visible();
 }
 
+void ArraySceneWave::TvBiggyBankFull() {
+    if (!popups().piggyBank) openPiggyBank();
+}
+
 void ArraySceneWave::piggyBankPaidOut() {
     if (winPanel_) winPanel_->refreshPiggyBank();
 }

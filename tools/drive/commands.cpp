@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/transition_scene.h"
 #include "core/java/java_reports.h"
 #include "data/level_table.h"
 #include "drive/arguments.h"
@@ -180,6 +181,7 @@ const Command commands[] = {
     {"shot FILE [SCALE]", shot},
     {"stats", stats},
     {"missing", [](Call& c) { c.reply["names"] = engine::missingNames(); }},
+    {"enter-level", [](Call&) { fadeToScene(TargetScenes::level); }},
     {"bare-board INDEX", bareBoard},
     {"layout FILE [FRAME]", layout},
     {"rig FILE [ANIMATION]", rig},
