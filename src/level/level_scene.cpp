@@ -120,7 +120,7 @@ void ArraySceneWave::onKeyReleased() {
     } else if (held.moreGames->isOpen()) {
         return;
     } else if (held.rateUs) {
-        held.rateUs->close([this] { BbEvaluationLayer(); });
+        held.rateUs->onBtnCloseEvaluationTouch();
     } else {
         settings().toggleByBackKey();
     }

@@ -69,12 +69,9 @@ TEST(LevelRules, WinPlanPaysThePiggyBankByStars) {
         bool fly;
         float reveal;
     } cases[] = {
-        {ordinary, 3, {false, 40, 0}, 40, false, 2.3f},
-        {ordinary, 1, {true, 40, 0}, 50, true, 1.8f},
-        {hard, 2, {true, 40, hard}, 100, true, 2.3f},
-        {ordinary, 3, {true, 40, hard}, 110, false, 2.3f},
-        {hard, 3, {true, 450, 0}, 500, true, 3.5f},
-        {ordinary, 0, {true, 500, 0}, 500, false, 1.5f},
+        {ordinary, 3, {false, 40, 0}, 40, false, 2.3f}, {ordinary, 1, {true, 40, 0}, 50, true, 1.8f},
+        {hard, 2, {true, 40, hard}, 100, true, 2.3f},   {ordinary, 3, {true, 40, hard}, 110, false, 2.3f},
+        {hard, 3, {true, 450, 0}, 500, true, 3.5f},     {ordinary, 0, {true, 500, 0}, 500, false, 1.5f},
     };
     for (const auto& [level, stars, piggy, balance, fly, reveal] : cases) {
         const WinPlan plan = planWin(level, stars, piggy);

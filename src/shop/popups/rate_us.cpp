@@ -33,7 +33,7 @@ GameEvaluationResolution::GameEvaluationResolution()
     : Popup(rateLayout, {.opening = {0, 70}, .idle = Frames{70, 125}}) {}
 
 bool GameEvaluationResolution::init() {
-    onTap(this, ShopNode::closeButton, [this] { closeWith("gene_costume"); });
+    onTap(this, ShopNode::closeButton, [this] { onBtnCloseEvaluationTouch(); });
     onTap(this, lowerButton, [this] { onBtnStar4Meeting(); });
     onTap(this, fiveStarButton, [this] { onBtnWeddingTouch(); });
 

@@ -17,6 +17,8 @@ public:
     void showLinkLayer();
     /// Writes the captions in the player's language.
     void updateBird();
+    /// The close button.
+    void onBtnCloseEvaluationTouch() { closeWith("gene_costume"); }
     /// Hides it and tells the host.
     void BbEvaluationLayer();
     /// While it is on screen, up to the middle of its closing.
