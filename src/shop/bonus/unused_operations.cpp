@@ -1,0 +1,24 @@
+// Operations of the bonus games that no flow calls.
+
+#include "shop/bonus/ball_drop_scene.h"
+#include "shop/bonus/lucky_wheel.h"
+
+void GameJackpotScene::setPhyWorld(engine::PhysicsWorld* world) {
+    world_ = world;
+}
+
+void GameJackpotScene::showAgeSuccessAni(int bin) {
+    prize_->showAgeSuccessAni(iconOfBin(bin));
+}
+
+void GameJackpotScene::WitnessCoinsBonusLayer() {
+    if (popups().packPanel) popups().packPanel->removeFromParent();
+}
+
+void TurntableLayer::ForkClose() {
+    closeWheel();
+}
+
+void TurntableLayer::showAgeSuccessAni(int index) {
+    prize_->showAgeSuccessAni(PrizeIcon{index + 1});
+}
