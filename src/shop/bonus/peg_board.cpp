@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/format.h"
 #include "core/sounds.h"
 #include "core/ui/builders.h"
 #include "core/ui/nodes.h"
