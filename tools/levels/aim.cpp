@@ -34,12 +34,12 @@ double worthOfBurst(Piece piece) {
         case Role::item:
         case Role::key: return 6;
         case Role::skull: return ruin;
-        default: return piece.sub == BubbleType::floater ? 5 : 1;
+        default: return piece.sub == BubbleType::floater ? 5 : 0;
     }
 }
 
 double worthOfFall(Piece piece) {
-    return piece.sub == BubbleType::panda ? pandaWorth : roleOf(piece) == Role::plain ? 1 : 3;
+    return piece.sub == BubbleType::panda ? pandaWorth : roleOf(piece) == Role::plain ? 0 : 2;
 }
 
 /// What landing beside a bubble sets off.
@@ -93,9 +93,23 @@ Field seenPartOf(const Field& field, float highestSeen) {
 }
 
 Aimer::Aimer(Field seen) : field_(std::move(seen)) {
+    for (const Cell cell : field_.occupied()) {
+        if (field_.at(cell).sub == BubbleType::panda) pandas_.push_back(field_.geometry().centre(cell));
+    }
     while (degreesAt(landings_.size()) <= widestAim) {
         landings_.push_back(landingCell(field_, directionOf(degreesAt(landings_.size()))));
     }
+}
+
+double Aimer::inTheWay(Cell cell) const {
+    const engine::Vec2 place = field_.geometry().centre(cell);
+    double most = pandas_.empty() ? 0.6 : 0;
+    for (const engine::Vec2 panda : pandas_) {
+        const engine::Vec2 way = Measure::launcher - panda, off = place - panda;
+        const float along = std::max((off.x * way.x + off.y * way.y) / (way.length() * way.length()), 0.0f);
+        most = std::max(most, 1.0 - off.distanceTo(way * along) / 170 - along / 2);
+    }
+    return most;
 }
 
 Aim Aimer::best(BubbleType shot) const {
@@ -123,14 +137,11 @@ double Aimer::worthOfLanding(Cell cell, BubbleType shot) const {
     const std::vector<Cell> group = sameColourGroup(after, cell, shot);
     if (std::ssize(group) >= smallestBurst) return worth + worthOfRemoving(after, group);
 
-    // No burst: make a pair for later, best with a panda, and bury as little as possible.
-    for (const Cell member : group) worth += member == cell ? 0 : 1 + worthOfBurst(after.at(member)) / 6;
-    for (const Cell neighbour : field_.geometry().neighbours(cell)) {
-        const Piece piece = field_.at(neighbour);
-        if (piece.sub == BubbleType::panda && piece.kind != shot) worth -= 1;
-    }
-    const double sinking = cell.row > field_.lowestRow() ? 0.6 : 0;
-    return worth - sinking + 0.03 * cell.row;
+    // No burst: make a pair where one is wanted, or else leave the bubble where it does no harm.
+    const double sinking = cell.row > field_.lowestRow() ? 0.5 : 0;
+    if (group.size() == 1) return worth - sinking - 3 * inTheWay(cell);
+    after.set(cell, {});
+    return worth - sinking + worthOfRemoving(after, {group[0] == cell ? group[1] : group[0]}) / 3;
 }
 
 double Aimer::worthOfBlast(Cell cell, BubbleType lantern) const {
@@ -144,9 +155,10 @@ double Aimer::worthOfBlast(Cell cell, BubbleType lantern) const {
 }
 
 double Aimer::worthOfRemoving(Field field, const std::vector<Cell>& cells) const {
+    const auto bubbleWorth = [this](Cell cell) { return 0.4 + 1.6 * inTheWay(cell); };
     double worth = 0;
     for (const Cell cell : cells) {
-        worth += worthOfBurst(field.at(cell));
+        worth += worthOfBurst(field.at(cell)) + (field_.holds(cell) ? bubbleWorth(cell) : 0);
         field.set(cell, {});
         for (const Cell neighbour : field.geometry().neighbours(cell)) {
             const Role role = roleOf(field.at(neighbour));
@@ -154,7 +166,7 @@ double Aimer::worthOfRemoving(Field field, const std::vector<Cell>& cells) const
         }
     }
     const CellTable<bool> held = heldCells(field);
-    for (const Cell cell : field.occupied()) worth += held[cell] ? 0 : worthOfFall(field.at(cell));
+    for (const Cell cell : field.occupied()) worth += held[cell] ? 0 : worthOfFall(field.at(cell)) + bubbleWorth(cell);
     return worth;
 }
 

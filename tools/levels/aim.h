@@ -27,11 +27,14 @@ public:
     Aim best(BubbleType shot) const;
 
 private:
+    /// From 0 to 1: how much a bubble in this cell stands between the launcher and a panda.
+    double inTheWay(Cell cell) const;
     double worthOfLanding(Cell cell, BubbleType shot) const;
     double worthOfBlast(Cell cell, BubbleType lantern) const;
     double worthOfRemoving(Field field, const std::vector<Cell>& cells) const;
 
     Field field_;
+    std::vector<engine::Vec2> pandas_;
     std::vector<Cell> landings_;  ///< One for each angle, from left to right.
 };
 

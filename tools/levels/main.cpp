@@ -1,11 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
 #include <thread>
 
 #include "levels/checker.h"
 #include "levels/composer.h"
 #include "levels/curriculum.h"
-#include "levels/shelf.h"
+#include "levels/pictures.h"
 #include "levels/workers.h"
 
 using namespace levels;
@@ -93,9 +94,17 @@ int main(int argc, char** argv) try {
     CLI::App* playing = command("play", "Has the bot play, and prints a row of results for each level");
     playing->add_option("--seeds", seeds, "Plays of each level")->check(CLI::PositiveNumber);
     playing->add_flag("--random", atRandom, "Shoots at random");
+    std::string picture = "levels.png";
+    CLI::App* picturing = command("sheet", "Draws the boards side by side");
+    picturing->add_option("--to", picture, "The PNG to write");
+    const CLI::App* plotting = app.add_subcommand("plot", "Turns the output of play into an SVG plot; a filter");
     CLI11_PARSE(app, argc, argv);
 
     const Shelf shelf(folder);
+    if (*plotting) std::cout << plotWinRates(std::cin);
+    if (*picturing) drawContactSheet(shelf, indexesOf(ranges), picture);
+    if (*plotting || *picturing) return 0;
+
     const Motifs motifs = *making ? readMotifs("tools/levels/motifs") : Motifs();
     const bool sound = inProcesses(indexesOf(ranges), jobs, [&](int index) {
         if (*making) make(shelf, motifs, index);
