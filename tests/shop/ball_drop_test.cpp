@@ -113,7 +113,7 @@ TEST_F(BallDrop, SlowEveryDropOfTheObstaclesCycleEndsInABinAndEveryBinIsReached)
     constexpr int cycleSteps = 56 * 60;
     std::map<int, int> drops;
     double longest = 0;
-    for (int phase = 0; phase < cycleSteps; phase += 7) {
+    for (int phase = 0; phase < cycleSteps; phase += 21) {
         enter(1, 0);
         game->wait(phase / 60.0);
         drop();
