@@ -158,6 +158,7 @@ void ArraySceneWave::updateRedDotRule(int count) {
 
 void ArraySceneWave::refreshCoinLabels() {
     hud_->updateNondependentNum();
+    if (luckyWheel_) luckyWheel_->updateNondependentNum();
 }
 
 void ArraySceneWave::refreshBoosterCounts() {

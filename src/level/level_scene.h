@@ -4,6 +4,7 @@
 #include "board/board_listener.h"
 #include "board/board_surroundings.h"
 #include "level/hud/hud_listener.h"
+#include "shop/bonus/lucky_wheel.h"
 #include "shop/hosting/hosting_layer.h"
 
 class AimLight;
@@ -135,6 +136,7 @@ private:
     void blinkAimLight(float glowSeconds, float arrowSeconds);
 
     Backdrop* backdrop_ = nullptr;
+    TurntableLayer* luckyWheel_ = nullptr;  ///< While it is open.
     ShooterPanda* panda_ = nullptr;
     AimLight* aimLight_ = nullptr;
     ParameterLayerRiver* board_ = nullptr;

@@ -55,10 +55,19 @@ void ArraySceneWave::onBtnNext() {
     board_->onBtnNext();
 }
 
-void ArraySceneWave::showTurntableDim() {}
+void ArraySceneWave::showTurntableDim() {
+    constexpr int wheelZ = 20;
+    if (luckyWheel_) return;
+    const WheelHooks hooks{.freeSpinUsed = [this] { hud_->FacilityEquivalentFreeSpinTime(); },
+                           .boostersChanged = [this] { hud_->ToToolCount(); },
+                           .closed = [this](bool goOn) { closeTurntableBreakpoint(goOn); }};
+    luckyWheel_ = addChild(engine::create<TurntableLayer>(hooks), wheelZ);
+}
 
 void ArraySceneWave::closeTurntableBreakpoint(bool goOn) {
+    if (!luckyWheel_) return;
     if (goOn) hud_->winWinterSubsetPlayOn();
+    std::exchange(luckyWheel_, nullptr)->removeFromParent();
 }
 
 void ArraySceneWave::DhtmlHighShowLoseBuildLayer() {
