@@ -19,12 +19,15 @@ protected:
             closedWith = resume;
             wheel->removeFromParent();
         };
-        wheel = host->addChild(engine::create<TurntableLayer>(WheelHooks{.freeSpinUsed = [this] { ++freeSpins; }, .closed = closed}));
+        wheel = host->addChild(
+            engine::create<TurntableLayer>(WheelHooks{.freeSpinUsed = [this] { ++freeSpins; }, .closed = closed}));
         game->wait(1.1);
     }
     /// The sector whose picture is nearest to the pointer.
     int sectorShown() const {
-        const auto height = [&](int sector) { return wheel->find("sector_" + std::to_string(sector))->worldPosition().y; };
+        const auto height = [&](int sector) {
+            return wheel->find("sector_" + std::to_string(sector))->worldPosition().y;
+        };
         return std::ranges::max({1, 2, 3, 4, 5, 6, 7, 8}, {}, height);
     }
 
@@ -37,7 +40,8 @@ protected:
 
 TEST_F(LuckyWheel, PaysTheSectorThatItShows) {
     using enum ShowBuyToolType;
-    const std::map<int, ShowBuyToolType> boosters{{1, colourBubble}, {3, sparklingBlast}, {5, fireball}, {7, deleteFive}};
+    const std::map<int, ShowBuyToolType> boosters{
+        {1, colourBubble}, {3, sparklingBlast}, {5, fireball}, {7, deleteFive}};
     std::set<int> seen;
     for (int spin = 0; spin < 100 && seen.size() < 8; ++spin) {
         open(100);
@@ -50,7 +54,8 @@ TEST_F(LuckyWheel, PaysTheSectorThatItShows) {
         seen.insert(shown);
         game->wait(6);
 
-        for (const auto& [sector, booster] : boosters) EXPECT_EQ(boosterStock(booster) - before[sector], sector == shown);
+        for (const auto& [sector, booster] : boosters)
+            EXPECT_EQ(boosterStock(booster) - before[sector], sector == shown);
         if (shown % 2 == 1) game->tap("close_button");
         game->wait(0.5);
         EXPECT_EQ(closedWith, shown % 2 == 0) << shown;

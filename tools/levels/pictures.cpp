@@ -69,15 +69,16 @@ std::string plotWinRates(std::istream& rows) {
         << "by level index. Red: hard levels. Line: running mean of the others.</text>\n";
     for (int percent = 0; percent <= 100; percent += 25) {
         const int y = base - height * percent / 100;
-        svg << fillIn("<path d='M%d %dh%d' stroke='#ddd'/><text x='10' y='%d'>%d</text>\n", left, y, levelCount, y + 4, percent);
+        svg << fillIn("<path d='M%d %dh%d' stroke='#ddd'/><text x='10' y='%d'>%d</text>\n", left, y, levelCount, y + 4,
+                      percent);
     }
     for (int index = 0; index < levelCount; index += 100) {
         svg << fillIn("<text x='%d' y='%d' text-anchor='middle'>%d</text>\n", left + index, base + 22, index);
     }
     std::string mean;
     for (const auto& [index, rate] : rates) {
-        svg << fillIn("<circle cx='%d' cy='%d' r='2' fill='%s'/>\n", left + index, static_cast<int>(base - height * rate),
-                      isHardLevel(index) ? "#e5303f" : "#8fb8ee");
+        svg << fillIn("<circle cx='%d' cy='%d' r='2' fill='%s'/>\n", left + index,
+                      static_cast<int>(base - height * rate), isHardLevel(index) ? "#e5303f" : "#8fb8ee");
         double sum = 0, count = 0;
         for (auto near = rates.lower_bound(index - smoothing); near != rates.upper_bound(index + smoothing); ++near) {
             if (isHardLevel(near->first)) continue;

@@ -38,7 +38,8 @@ Outcome Player::play(int index, const LevelFile& file, int seed, Skill skill) {
         if (skill == Skill::bot) {
             const Aimer aimer(seenPartOf(board.field(), highestSeen));
             Aim aim = aimer.best(board.readyKind());
-            if (const Aim other = aimer.best(board.nextKind()); other.worth > aim.worth + 0.5 && board.getRemainingBubbleCount() > 1) {
+            if (const Aim other = aimer.best(board.nextKind());
+                other.worth > aim.worth + 0.5 && board.getRemainingBubbleCount() > 1) {
                 game_.tap(waitingBubble);
                 game_.wait(0.25);
                 aim = other;

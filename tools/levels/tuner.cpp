@@ -17,7 +17,8 @@ constexpr int fewestShots = 13, mostShots = 56;
 constexpr double lowestWinRate = 0.37;
 
 double winRateWith(int shots, const std::vector<Outcome>& plays) {
-    const auto wins = std::ranges::count_if(plays, [&](const Outcome& play) { return play.won && play.shotsNeeded <= shots; });
+    const auto wins =
+        std::ranges::count_if(plays, [&](const Outcome& play) { return play.won && play.shotsNeeded <= shots; });
     return static_cast<double>(wins) / static_cast<double>(plays.size());
 }
 

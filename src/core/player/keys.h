@@ -161,7 +161,7 @@ struct Key {
 
     // The bonus games and the free gift.
     static constexpr IntKey freeDrops{"corn_each", 2};
-    static constexpr IntKey storedLives{"hous_step"};  ///< Extra lives, kept until the lives shop uses them.
+    static constexpr IntKey storedLives{"hous_step"};         ///< Extra lives, kept until the lives shop uses them.
     static constexpr IntKey freeDropTime{"e_bu_restaurant"};  ///< Server time from which the next drop accrues.
     static constexpr BoolKey freeDropAccruing{"shee_reflection"};
     static constexpr BoolKey freeSpin{"bLoseFreeSpin", true};

@@ -2,7 +2,9 @@
 
 #include "app/transition_scene.h"
 #include "level/level_scene.h"
+#include "shop/bonus/ball_drop_scene.h"
 
 void registerScenes() {
     registerScene(TargetScenes::level, ArraySceneWave::createScene);
+    registerScene(TargetScenes::ballDrop, GameJackpotScene::createScene);
 }

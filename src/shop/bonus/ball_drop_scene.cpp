@@ -79,7 +79,8 @@ void GameJackpotScene::wireButtons() {
 
 void GameJackpotScene::addRigs() {
     Node* panel = nodeIn(layout_, machine);
-    Rig* title = panel->addChild(make<Rig>("boo_sickleave/cience/title.skel", "boo_sickleave/cience/title.atlas"), rigZ);
+    Rig* title =
+        panel->addChild(make<Rig>("boo_sickleave/cience/title.skel", "boo_sickleave/cience/title.atlas"), rigZ);
     title->setPosition({0, 519});
     title->loop("animation");
     lights_ = panel->addChild(make<Rig>("boo_sickleave/cience/light.skel", "boo_sickleave/cience/light.atlas"), rigZ);
@@ -150,7 +151,8 @@ void GameJackpotScene::release() {
     setUsable(dropButton_, false);
     setUsable(backButton_, false);
     layout_->pose(0);
-    after(longestDrop, [this, free] { takeBackAndRefund(free); }, timeOutTag);
+    after(
+        longestDrop, [this, free] { takeBackAndRefund(free); }, timeOutTag);
 }
 
 void GameJackpotScene::takeBackAndRefund(bool wasFree) {

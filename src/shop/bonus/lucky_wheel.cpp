@@ -29,7 +29,8 @@ TurntableLayer::TurntableLayer(WheelHooks hooks)
 
 bool TurntableLayer::init() {
     face_ = nodeIn(this, face);
-    prize_.emplace(this, PrizeReveal::Style{.icons = 18, .starScale = 1.25f, .headlineScale = 2, .headlineBox = {300, 44}});
+    prize_.emplace(this,
+                   PrizeReveal::Style{.icons = 18, .starScale = 1.25f, .headlineScale = 2, .headlineBox = {300, 44}});
     prize_->refreshCaption();
     setTextTonight(this, title, titleText);
     setTextTonight(this, freeCaption, freeText);

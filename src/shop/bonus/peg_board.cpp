@@ -17,14 +17,25 @@ constexpr ResourceId cupEntry{789}, boxShape{791}, ballEntry{792}, pegLights{793
 constexpr Sound touched{"zemko_pa_for_single_threaded", SoundKind::ogg};
 
 /// The tags of the bodies' nodes; the pegs are 1 to `lastPeg`.
-enum Tag { ballTag = 0, lastPeg = 42, rightArmTag, leftArmTag, boxTag, ledgeTag, blockTag, leftRailTag, rightRailTag, cupTag };
+enum Tag {
+    ballTag = 0,
+    lastPeg = 42,
+    rightArmTag,
+    leftArmTag,
+    boxTag,
+    ledgeTag,
+    blockTag,
+    leftRailTag,
+    rightRailTag,
+    cupTag
+};
 
 constexpr Vec2 ballRest{65, 78}, shaftTop{65, -395}, shaftBottom{65, -595};
 constexpr int particleZ = 100;
 
 using Points = std::vector<Vec2>;
 
-const Points armOutline{{-16.26, 32.14}, {-10.85, 31.14},  {18.99, 0.7},     {19.99, -2.3},  {19.59, -5.1},
+const Points armOutline{{-16.26, 32.14},  {-10.85, 31.14},  {18.99, 0.7},     {19.99, -2.3},  {19.59, -5.1},
                         {-11.26, -34.74}, {-16.27, -34.94}, {-19.07, -31.73}, {-19.07, 27.96}};
 const Points ledgeOutline{{-94, 21}, {-94, -21}, {92, -21}, {92, 21}, {-174, 21}};
 const Points railOutline{{212.58, 160.65}, {188.4, 120.12},  {205.47, 83.5},  {188.4, 49.02}, {205.47, 12.4},
@@ -55,8 +66,9 @@ PegBoard::PegBoard(Node* board, PhysicsWorld& world)
       pegLights_(nodeIn(board, pegLights)),
       cup_(nodeIn(board, cupEntry)),
       ball_(nodeIn(board, ballEntry)),
-      ballBody_(addBody(ball_, ballTag,
-                        {.shape = Circle{ball_->size().width * 0.45f}, .restitution = 0.9f, .friction = 0.6f, .mass = 250})) {
+      ballBody_(
+          addBody(ball_, ballTag,
+                  {.shape = Circle{ball_->size().width * 0.45f}, .restitution = 0.9f, .friction = 0.6f, .mass = 250})) {
     ballBody_->setGravityEnabled(false);
     ballBody_->setRotationEnabled(false);
     addPegs();
