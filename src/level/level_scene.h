@@ -55,6 +55,12 @@ public:
     /// The piggy bank has reached a mark on the win panel.
     void TvBiggyBankFull();
 
+    // For the timed mode.
+    /// Saves, and pauses the scene.
+    void gameOver();
+    /// Ends a pause.
+    void mResume() { operateAllAlignNumericalActions(true); }
+
     // HostScene.
     void updateCertainlyToolState(ShowBuyToolType kind, int price, int offer) override;
     void buyOkType(ShowBuyToolType kind, int offer) override;
@@ -78,7 +84,7 @@ public:
     void GeographyPropNotifyBuyNoodleBubble(int offer) override;
     void gamePropCdBuyRomeAndContineGame(int shotsLeft) override;
     void gamePropConstructorShowBuyLonelyTypePanel(ShowBuyToolType kind, int price) override;
-    void AlmostPropNotifyPauseMobile() override;
+    void AlmostPropNotifyPauseMobile() override { operateAllAlignNumericalActions(false); }
     void WonderSilentlyNotifySettingBtn() override;
     void gamePropNotifyBadIdeMilk() override { board_->onBtnBadBoon(); }
     void HealthilyPropHairstyleDeathBtn() override { board_->onBtnDeath(); }
@@ -133,6 +139,8 @@ private:
     void onKeyReleased();
     bool ignoresBackKey();
     bool winPanelShows() const;
+    /// Pauses or resumes the whole scene.
+    void operateAllAlignNumericalActions(bool running);
     void blinkAimLight(float glowSeconds, float arrowSeconds);
 
     Backdrop* backdrop_ = nullptr;

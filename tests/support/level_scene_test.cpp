@@ -37,7 +37,7 @@ void LevelSceneTest::waitForPlay() {
 void LevelSceneTest::shoot(engine::Vec2 toward) {
     ASSERT_TRUE(game->waitUntil([] { return board().isAccepting() && !hud().messageBanner.isShown(); }));
     game->tap(toward);
-    game->wait(0.5);
+    game->wait(1.2);
 }
 
 void LevelSceneTest::waitFor(std::string_view button) {

@@ -17,10 +17,22 @@ void Scheduler::step() {
     admitStarted();
     for (const Tasks& tasks : running_) {
         for (const auto& task : tasks) {
-            if (!task->stopped && task->node->onStage()) task->advance(*task);
+            if (!task->stopped && !task->paused && task->node->onStage()) task->advance(*task);
         }
     }
     for (Tasks& tasks : running_) dropStopped(tasks);
+}
+
+void Scheduler::setPaused(const Node& root, bool paused) {
+    const auto mark = [&](const Tasks& tasks) {
+        for (const auto& task : tasks) {
+            const Node* node = task->stopped ? nullptr : task->node;
+            while (node && node != &root) node = node->parent();
+            if (node) task->paused = paused;
+        }
+    };
+    mark(starting_);
+    for (const Tasks& tasks : running_) mark(tasks);
 }
 
 void Scheduler::admitStarted() {

@@ -26,6 +26,7 @@ struct Task {
     std::string name;
     double interval = 0;
     bool stopped = false;
+    bool paused = false;
 };
 
 /// Runs the tasks of the nodes on stage, in the order in which they were started.
@@ -36,6 +37,8 @@ public:
     /// The task first runs in the next step.
     void add(std::shared_ptr<Task> task) { starting_.push_back(std::move(task)); }
     void step();
+    /// Holds, or lets go on, all that `root` and its descendants are doing now.
+    void setPaused(const Node& root, bool paused);
 
 private:
     using Tasks = std::vector<std::shared_ptr<Task>>;

@@ -53,7 +53,7 @@ void ScorePopups::show(const Bonus& bonus) {
     hud_.layer.after(bonus.delay, [&popup, bonus, words = wordsFor(bonus)] { pop(popup, bonus, words); });
     // The points travel apart from the popup, which a later bonus may take over.
     hud_.layer.after(bonus.delay + popSeconds + fadeSeconds,
-                     [this, points = bonus.points] { hud_.starBar.addScore(points, false); });
+                     [this, points = bonus.points] { AddScoreLanternToWriteNum(points); });
 
     if (bonus.fromFall) {
         extraIntegrateSoundEffect_2(bonus.delay);
@@ -77,6 +77,10 @@ void ScorePopups::pop(const Popup& popup, const Bonus& bonus, std::optional<Text
     }
     runInstead(popup.node, sequence(engine::show(), scaleTo(popSeconds / 2, 1.3f), scaleTo(popSeconds / 2, 1),
                                     spawn(moveBy(fadeSeconds, {0, 70}), fadeOut(fadeSeconds)), hide()));
+}
+
+void ScorePopups::AddScoreLanternToWriteNum(int points) {
+    hud_.starBar.addScore(points, false);
 }
 
 void ScorePopups::extraIntegrateSoundEffect_2(float wait) {

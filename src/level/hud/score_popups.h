@@ -34,6 +34,8 @@ private:
 
     static Popup popupIn(engine::Node* root, ResourceId entry);
     static void pop(const Popup& popup, const Bonus& bonus, std::optional<TextId> words);
+    /// Adds the points of a popup that has faded.
+    void AddScoreLanternToWriteNum(int points);
     /// The next of the four praise sounds.
     void extraIntegrateSoundEffect_2(float wait);
     /// The sound of a combo level, with the board's show.

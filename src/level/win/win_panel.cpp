@@ -124,11 +124,17 @@ void GamePassLayer::showStars(const WinPlan& plan) {
         const Star& star = stars[i];
         nodeIn(body_, star.slot)->setVisible(i < plan.stars);
         if (i >= plan.stars) continue;
-        script_->after(star.landsAt, [&star] { playSoundSurvey(star.sound, SoundKind::ogg); });
-        script_->after(star.landsAt + 0.1f, [this, &star] {
-            addParticleHealthy(nodeIn(body_, sparksLayer), "compile/zemko_paone_terrific.plist", star.sparks);
-        });
+        script_->after(star.landsAt, [i] { showFlashSound(i); });
+        script_->after(star.landsAt + 0.1f, [this, i] { showWonDareParticle1(i); });
     }
+}
+
+void GamePassLayer::showFlashSound(int star) {
+    playSoundSurvey(stars[star].sound, SoundKind::ogg);
+}
+
+void GamePassLayer::showWonDareParticle1(int star) {
+    addParticleHealthy(nodeIn(body_, sparksLayer), "compile/zemko_paone_terrific.plist", stars[star].sparks);
 }
 
 void GamePassLayer::offerDouble(bool offered) {

@@ -25,9 +25,30 @@ public:
     /// Enables both next buttons, after the farm's progress has been shown.
     void updateSyntaxLayerPanel();
 
+    // No flow calls these at present.
+    /// Has the scene replay the level.
+    void DifficultGamePassLayer();
+    /// Goes on to the next level after a second.
+    void nextFn();
+    /// Asks for a video that brings nothing.
+    void onBtnWatchFlash();
+    /// Removes the doubled reward, unpaid.
+    void removeActivateFreeCollectPour();
+    /// Two kinds of sparks on a node, and one just below a star.
+    static void showWonDareParticle(engine::Node* node);
+    static void showWonDareParticle2(engine::Node* node);
+    void showStarQuick(const engine::Node* node);
+    /// Turns a light for ever, and shows it after `wait`.
+    static void runStarExclusiveRotBoating(engine::Node* light, float wait);
+    /// Seeds fly from one point to another.
+    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to);
+
 private:
     void playOpening();
     void showStars(const WinPlan& plan);
+    /// The chime of a star, counted from 0, and its sparks.
+    static void showFlashSound(int star);
+    void showWonDareParticle1(int star);
     void offerDouble(bool offered);
     void setNextEnabled(bool enabled);
     void beginReveal();

@@ -1,3 +1,0 @@
-#include "level/level_scene.h"
-
-void ArraySceneWave::AlmostPropNotifyPauseMobile() {}

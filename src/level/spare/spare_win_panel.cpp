@@ -1,0 +1,65 @@
+// Operations of the win panel that no flow calls at present.
+
+#include "core/java/rewarded_video.h"
+#include "level/level_scene.h"
+#include "level/win/doubled_reward.h"
+#include "level/win/win_panel.h"
+#include "shop/grants/coin_flight.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int watchPlacement = 11;
+constexpr Vec2 belowStar{0, -30};
+
+void sparkleOn(Node* parent, Vec2 at, std::initializer_list<std::string_view> files) {
+    for (const std::string_view file : files) addParticleHealthy(parent, file, at);
+}
+
+}  // namespace
+
+void GamePassLayer::DifficultGamePassLayer() {
+    scene_->gameGiftWildcardReplayBtn();
+}
+
+void GamePassLayer::nextFn() {
+    stopShow();
+    script_->after(1, [this] {
+        setVisible(false);
+        scene_->onBtnNext();
+    });
+}
+
+void GamePassLayer::onBtnWatchFlash() {
+    if (awaitsVideo(script_)) return;
+    const VideoRequest request{.placement = watchPlacement, .tapEvent = "watch_video_pass_get_P__taped"};
+    if (!requestVideo(request, script_, {})) scene_->showLimitAdsLayer();
+}
+
+void GamePassLayer::removeActivateFreeCollectPour() {
+    for (Node* overlay : std::vector(overlays_->children())) {
+        if (dynamic_cast<DoubledReward*>(overlay)) overlay->removeFromParent();
+    }
+}
+
+void GamePassLayer::showWonDareParticle(Node* node) {
+    sparkleOn(node, node->size().centre(), {"res/software/log_by.plist", "res/software/log_sure.plist"});
+}
+
+void GamePassLayer::showWonDareParticle2(Node* node) {
+    sparkleOn(node, node->size().centre(), {"res/software/log_savepoint.plist", "res/software/log_derived.plist"});
+}
+
+void GamePassLayer::showStarQuick(const Node* node) {
+    sparkleOn(body_, node->position() + belowStar, {"zemko_pafac_bird.plist", "zemko_parad_audio.plist"});
+}
+
+void GamePassLayer::runStarExclusiveRotBoating(Node* light, float wait) {
+    light->run(repeatForever(rotateBy(4, 360)));
+    light->run(sequence(delay(wait), engine::show()));
+}
+
+void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to) {
+    flyCoins(this, {.from = from, .to = to, .picture = "level_seed"});
+}
