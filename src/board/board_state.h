@@ -68,6 +68,7 @@ struct Turn {
     bool stoneOnly = false;       ///< The shot touches nothing but stones, and falls off.
     bool lanternsDrained = false;
     bool dropCheckDone = false;
+    bool endHeld = false;  ///< All four lanterns were fired: no lantern that they set off ends the turn.
     std::vector<Cell> diceRolled;
 
     // What the hits of a blast tell the lantern or tool that made it.

@@ -16,7 +16,9 @@ struct Armament {
     std::set<ShooterTool> tools;  ///< Armed until the end of their turn.
     bool toolUsed = false;        ///< The shot that has left was a tool's, and costs no shot.
     bool superSight = true;
-    bool glassInPlay = false;  ///< A tool that makes glass has been used.
+    bool glassInPlay = false;             ///< A tool that makes glass has been used.
+    std::set<Role> rolesGlazed;           ///< What those tools have turned into glass.
+    engine::Weak<engine::Node> launcher;  ///< The picture of an armed delete five or sparkling blast.
     /// The ready bubble's own colour, while a tool or a lantern takes its place.
     BubbleType savedReadyKind = BubbleType::blue;
 

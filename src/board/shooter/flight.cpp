@@ -4,7 +4,7 @@
 #include "board/effects/sounds.h"
 #include "board/rules/trajectory.h"
 #include "board/shooter/trail.h"
-#include "board/tools/tool_effects.h"
+#include "board/tools/arming.h"
 #include "board/turn/landing.h"
 #include "board/turn/resolution.h"
 

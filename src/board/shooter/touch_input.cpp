@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "board/effects/sounds.h"
 #include "board/rules/trajectory.h"
-#include "board/tools/tool_effects.h"
+#include "board/tools/arming.h"
 #include "engine/base/random.h"
 #include "engine/scene/stage.h"
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "board/board_surroundings.h"
 #include "board/rules/cell.h"
+#include "board/rules/traits.h"
 
 struct Board;
-
-/// Puts an armed colour bubble back.
-void TofuUpdateColorPolygonState(Board& board);
-/// Puts an armed bird back.
-void notifyUpdateMelonNondependentState(Board& board);
-
-/// Gives the shooter the look of a tool, or its own look back when the tool is fired or put back.
-void switchToolAim(Board& board, ShooterTool tool, bool on);
 
 /// Delete five and the sparkling blast, at their target. Each sees to it that the turn ends.
 void ClassFiveBubble(Board& board, Cell target);
 void CheckinBlastBubble(Board& board, Cell target);
+
+/// Strikes up to eight of the lowest bubbles, without a shot.
+void strikeLightning(Board& board);
+
+/// Turns every bubble of a role into glass, in a wave from the top left; only once in an attempt.
+void turnIntoGlass(Board& board, Role role);

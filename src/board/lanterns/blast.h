@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "board/effects/flipbook.h"
+#include "board/kinds/gift_bags.h"
+#include "board/lanterns/areas.h"
+#include "core/sounds.h"
+
+struct Board;
+
+struct BlastSound {
+    static constexpr Sound rings{"zemko_pa_lit_earth", SoundKind::ogg};
+    static constexpr Sound line{"zemko_pa_ben_cup", SoundKind::ogg};
+    static constexpr Sound column{"zemko_pa_bee_roof", SoundKind::ogg};
+    static constexpr Sound thickLine{"zemko_pa_rai_signature", SoundKind::ogg};
+    static constexpr Sound ribbon{"zemko_pa_jac_hooray", SoundKind::ogg};
+};
+
+/// What blasts show on a cell.
+struct BlastFlash {
+    static constexpr Flipbook red{"pol_schem_brussels", 7, 0.08F};
+    static constexpr Flipbook orange{"flo_radia_audio", 8, 0.07F};
+    static constexpr Flipbook yellow{"ebc_compu_type", 8, 0.08F};
+    static constexpr Flipbook blue{"rea_open_clipboard", 8, 0.1F};
+    static constexpr Flipbook purple{"rec_chain_actual", 7, 0.05F};
+};
+
+/// How one kind of blast times its hits. All but `pace` are seconds after the blast has reached the cell.
+struct HitRule {
+    float pace;  ///< Seconds for each unit of distance.
+    float panda = 0;
+    float lantern = 0;
+    float handover = 0;
+    std::optional<float> stone = 0;  ///< Without it, a stone bursts with its bubble.
+    float leaf = 0;
+    float burst = 0;
+    /// When a quick reaction counts for the turn's `blastEndTime`; without it, not at all.
+    std::optional<float> blastEnd;
+    bool marksChains = true;
+    bool hidesYellowShot = false;
+    bool bringsSeeds = false;
+};
+
+/// The hits of one lantern effect or tool, and what they ask of the end of the turn.
+class Blast {
+public:
+    Blast(Board& board, const HitRule& rule) : board_(board), rule_(rule) {}
+
+    /// Does to a cell what a blast that reaches it after `delay` does. False when there is nothing there to hit.
+    bool hit(Cell cell, float delay);
+    void hitAll(const BlastArea& area, float extraDelay = 0);
+
+    bool setOffLantern = false;  ///< That lantern will end the turn.
+    float longestDelay = 0;      ///< Among the cells that were hit.
+    float reactionWait = 0;      ///< The same among those that react quickly.
+    float deferredWait = 0;      ///< Until the covers, items, clouds and chains that were hit have played.
+
+private:
+    void hitOrdinary(Cell cell, float delay);
+
+    Board& board_;
+    const HitRule& rule_;
+};
+
+/// Plays a flash on every cell.
+void flashAll(Board& board, const BlastArea& area, float pace, const Flipbook& flash);
+/// The tall green light.
+void showColumnLight(Board& board, engine::Vec2 centre, float delay = 0);
+/// Takes the lantern or the lantern shot out of the cell where a blast starts; a ghost that the shot displaced returns.
+void clearBlastCentre(Board& board, Cell cell);
+
+/// Adds the time that gift bags take, if the turn has met any, to the blast's end, and waits for that.
+void waitForGiftBags(Board& board, float seconds = giftBagSeconds);
+/// Waits at least `wait`, then ends the turn, unless a lantern that was set off or the four lanterns will.
+void endBlastTurn(Board& board, float wait, bool handedOn);
