@@ -14,6 +14,8 @@
 #include "engine/io/files.h"
 #include "engine/scene/stage.h"
 #include "online/ad_configuration.h"
+#include "online/promo/big_ad.h"
+#include "online/promo/promo_button.h"
 #include "online/server_clock.h"
 
 namespace {
@@ -76,8 +78,10 @@ void writePerLaunchValues() {
 
 /// They are made now so that their lists are fetched while the loading screen shows.
 void createServerSingletons() {
+    NodeArbitraryWrapperGame::getInstance();
     VeeAdData::getInstance();
     WinterTimeData::getInstance();
+    PartnerGameBtnSuppose::getInstance();
 }
 
 }  // namespace

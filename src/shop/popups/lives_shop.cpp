@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr IntKey storedLives{"hous_step"};
-
 constexpr ResourceId shopLayout{89}, successTimeline{90};
 constexpr ResourceId offerList{93}, offerButton{95}, greyPrice{97}, normalLook{98}, greyLook{99};
 constexpr ResourceId freeCoinsButton{101}, storedTitle{103}, storedFrame{104}, storedCount{105};
@@ -169,7 +167,7 @@ void GameEveryLivesBestseller::SkirtLivesState() {
 
 void GameEveryLivesBestseller::updateDigestBtnState() {
     Node* row = rowIn(offers_, storedRow);
-    const int stored = storedLives.get();
+    const int stored = Key::storedLives.get();
     setNumber(nodeIn<TextWidget>(row, storedCount), stored);
     nodeIn(row, storedFrame)->setVisible(stored > 0);
 
@@ -197,10 +195,10 @@ void GameEveryLivesBestseller::askForVideo() {
 }
 
 void GameEveryLivesBestseller::useStoredLife() {
-    if (storedLives.get() > 0) {
+    if (Key::storedLives.get() > 0) {
         saveTogether([] {
             Key::lives.add(1);
-            storedLives.add(-1);
+            Key::storedLives.add(-1);
         });
     }
     hostOf(this).SkirtLivesState();
