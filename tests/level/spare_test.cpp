@@ -1,0 +1,56 @@
+#include "engine/io/store.h"
+#include "level/spare/spare_banners.h"
+#include "level/spare/spare_hud.h"
+#include "level/spare/spare_popups.h"
+#include "support/level_scene_test.h"
+
+using namespace testing;
+
+using LevelSpareTest = LevelSceneTest;
+
+TEST_F(LevelSpareTest, PopupsOpenOnceAndDoWhatTheyOffer) {
+    play(plainLevel, walledLevel(9));
+    SparePopups popups(scene());
+    popups.LateTipsNameLayer();
+    popups.LateTipsNameLayer();
+    tapWhenThere("name_field");
+    game->type("Mei");
+    game->tap("ok_button");
+    EXPECT_EQ(engine::store().getString("playerName"), "Mei");
+    game->wait(1);
+
+    const int coins = Key::coins.get();
+    popups.showRankedPreprocessorLayer(50);
+    tapWhenThere("ok_button");
+    EXPECT_EQ(Key::lives.get(), 5);
+    popups.SheLayerLeadFreeCollect();
+    tapWhenThere("action_button");
+    popups.showPlwomenUsLayer();
+    game->wait(5);
+    EXPECT_EQ(Key::coins.get(), coins + 56);
+    EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 30"));
+}
+
+TEST_F(LevelSpareTest, TheDaysFirstWinHasASecondBanner) {
+    play(plainLevel, walledLevel(9));
+    SpareBanners banners(scene());
+    banners.gameBgAni3();
+    banners.SingleNodeLevelCentAni();
+    game->wait(4);
+    EXPECT_TRUE(LiveDefaultBool("bShowWDailyWin", false));
+    EXPECT_FALSE(game->sees("win_body"));
+    game->tap("skip_button");
+    EXPECT_TRUE(game->sees("win_body"));
+}
+
+TEST_F(LevelSpareTest, RunningOutOfTimePausesTheScene) {
+    play(plainLevel, walledLevel(9));
+    SpareHud timed(hud());
+    timed.setTime(0.01f);
+    timed.update();
+    game->wait(3);
+    EXPECT_EQ(game->textAt("time/clock_label"), "0");
+    scene().mResume();
+    game->wait(2);
+    EXPECT_THAT(game->textAt("time/clock_label"), StartsWith("00:0"));
+}
