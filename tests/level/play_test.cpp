@@ -98,13 +98,14 @@ TEST_F(LevelPlayTest, StarsLightAsTheBarPassesAndAreStoredOnlyAfterTheWin) {
 TEST_F(LevelPlayTest, TheGiftBoxGivesOnce) {
     Key::levelGift.set(static_cast<int>(LevelGift::extraBubbles));
     play(plainLevel, walledLevel(9));
+    shoot({100, 900});  // The box waits meanwhile.
     tapWhenThere("level_gift_panel");
     game->tap("level_gift_panel");
     game->wait(6);
-    EXPECT_EQ(game->textAt("shots_label"), "12");
+    EXPECT_EQ(game->textAt("shots_label"), "11");
     EXPECT_EQ(Key::levelGift.get(), 0);
     shoot();
-    EXPECT_EQ(board().getRemainingBubbleCount(), 11);
+    EXPECT_EQ(board().getRemainingBubbleCount(), 10);
 }
 
 TEST_F(LevelPlayTest, BackKeyTogglesTheSettingsOnceTheyHaveSettled) {
