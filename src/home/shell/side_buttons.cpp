@@ -1,0 +1,133 @@
+#include "home/shell/side_buttons.h"
+
+#include "core/player/user_data.h"
+#include "core/ui/captions.h"
+#include "engine/anim/rig.h"
+#include "home/home_layer.h"
+#include "home/rewards/home_rewards.h"
+#include "home/shell/return_rules.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId piggyButton{408};
+constexpr ResourceId piggyGoldLabel{239};
+constexpr ResourceId piggyFullMark{410};
+constexpr ResourceId piggyHolder{412};
+constexpr std::string_view piggyRig = "boo_sickleave/boo_arbitrary/piggybank.skel";
+constexpr std::string_view redDotRig = "boo_sickleave/boo_fifth/red_dot2.skel";
+constexpr float piggyScale = 0.26f;
+constexpr float buyablePiggyPace = 0.6f;
+constexpr TextId fullCaption{2};
+constexpr Size fullCaptionBox{55, 25};
+constexpr int firstLevelWithPiggy = 13;
+constexpr int firstLevelWithPlainPiggy = 6;
+
+constexpr ResourceId rateButton{446};
+constexpr ResourceId rateRays{447};
+constexpr ResourceId rateLabel{448};
+constexpr ResourceId rateHolder{449};
+constexpr std::string_view rateRig = "boo_sickleave/boo_every/level_icon_good.skel";
+constexpr TextId rateCaption{382};
+constexpr Size rateCaptionBox{80, 25};
+constexpr float rateRaysTurnSeconds = 4;
+constexpr int firstLevelWithRating = 5;
+constexpr int enoughRatings = 500;
+
+constexpr std::array<Vec2, 3> rightColumn{{{635.35f, 962.06f}, {635.31f, 820.8f}, {635.35f, 680}}};
+
+bool piggyOffered() {
+    const int highestLevel = UserData::getJumperLevelId();
+    if (hasPlainPiggyBank()) return highestLevel >= firstLevelWithPlainPiggy;
+    return highestLevel >= firstLevelWithPiggy && Key::piggyActive.get();
+}
+
+}  // namespace
+
+SideButtons::SideButtons(GameMetreLevelModifier& home)
+    : home_(home),
+      piggy_(onTap(home.topPanel(), piggyButton, [this] { onBtnShowFirstBankLayerMillion(); }, home.unlessLocked())),
+      rate_(onTap(home.topPanel(), rateButton, [this] { onBtnTemplateEvaluationJeepTouch(); }, home.unlessLocked())),
+      holiday_(home),
+      giftVideo_(home) {
+    buildPiggyButton();
+    buildRateButton();
+}
+
+void SideButtons::buildPiggyButton() {
+    piggy_->setVisible(piggyOffered());
+    nodeIn(piggy_, piggyFullMark)->add<Rig>(redDotRig)->loop("animation");
+
+    auto* figure = nodeIn(piggy_, piggyHolder)->add<Rig>(piggyRig);
+    figure->setScale(piggyScale);
+    const bool buyable = UserData::Data_boundBiggyBankGold() >= PiggyGold::buyable;
+    figure->loop(buyable ? "animation2" : "standy");
+    figure->setTimeScale(buyable ? buyablePiggyPace : 1);
+}
+
+void SideButtons::buildRateButton() {
+    nodeIn(rate_, rateHolder)->add<Rig>(rateRig)->loop("animation");
+    nodeIn(rate_, rateRays)->run(repeatForever(rotateBy(rateRaysTurnSeconds, 360)));
+    refreshRateButton();
+}
+
+void SideButtons::setPiggyShown(bool shown) {
+    piggy_->setVisible(shown);
+    home_.rewards().placeButtons();
+}
+
+void SideButtons::piggyBankPaidOut() {
+    EnvironmentPiggyBankCostState();
+    if (!hasPlainPiggyBank()) setPiggyShown(false);
+}
+
+void SideButtons::EnvironmentPiggyBankCostState() {
+    const int gold = UserData::Data_boundBiggyBankGold();
+    const bool full = gold >= PiggyGold::full;
+    auto* label = nodeIn<Label>(piggy_, piggyGoldLabel);
+    nodeIn(piggy_, piggyFullMark)->setVisible(full);
+    if (full) {
+        setTextTonight(label, fullCaption);
+        fitToBox(label, fullCaptionBox);
+    } else {
+        label->setScale(1);
+        setNumber(label, gold);
+    }
+}
+
+void SideButtons::refreshRateButton() {
+    rate_->setVisible(UserData::getJumperLevelId() >= firstLevelWithRating &&
+                      GameEvaluationResolution::fiveStarAnswers.get() < enoughRatings);
+    updateRightBtnPos();
+}
+
+void SideButtons::endHolidayOffer() {
+    holiday_.end();
+    updateRightBtnPos();
+}
+
+void SideButtons::tick() {
+    if (holiday_.tick()) updateRightBtnPos();
+}
+
+void SideButtons::updateRightBtnPos() {
+    const auto* place = rightColumn.begin();
+    for (Widget* button : {rate_, holiday_.button(), giftVideo_.button()}) {
+        if (button->visible()) button->setPosition(*place++);
+    }
+}
+
+void SideButtons::updateBird() {
+    fitToBox(setTextTonight(rate_, rateLabel, rateCaption), rateCaptionBox);
+    giftVideo_.updateBird();
+    EnvironmentPiggyBankCostState();
+}
+
+void SideButtons::onBtnShowFirstBankLayerMillion() {
+    home_.openPiggyBank();
+}
+
+void SideButtons::onBtnTemplateEvaluationJeepTouch() {
+    home_.showLinkLayer();
+}
