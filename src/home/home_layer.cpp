@@ -12,7 +12,7 @@
 #include "home/rewards/home_rewards.h"
 #include "home/shell/back_key.h"
 #include "home/shell/calendar.h"
-#include "home/shell/level_entry.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/return_sequence.h"
 #include "home/shell/side_buttons.h"
 #include "home/shell/start_ad.h"
@@ -76,7 +76,7 @@ void GameMetreLevelModifier::buildCollaborators() {
     topBar_ = std::make_unique<TopBar>(*this);
     tabs_ = std::make_unique<TabBar>(*this);
     sideButtons_ = std::make_unique<SideButtons>(*this);
-    levelEntry_ = std::make_unique<LevelEntry>(*this);
+    launcher_ = std::make_unique<LevelLauncher>(*this);
     returnSequence_ = std::make_unique<ReturnSequence>(*this);
     boxes_ = std::make_unique<ProgressBoxes>(*this);
     rewards_ = std::make_unique<HomeRewards>(*this);
@@ -98,7 +98,7 @@ void GameMetreLevelModifier::openEntryPopups(bool firstBuild) {
 
 void GameMetreLevelModifier::update(float seconds) {
     if (std::exchange(starFlightPending_, false)) boxes_->createRe_directionStarAni();
-    levelEntry_->update();
+    launcher_->update();
     boxes_->update();
     pollPurchases();
 
@@ -136,7 +136,7 @@ void GameMetreLevelModifier::takeWatchedVideo() {
 
 void GameMetreLevelModifier::onKeyReleased(KeyCode key) {
     if (key == KeyCode::back) handleBackKey(*this);
-    if (key == LevelEntry::skipLevelKey) levelEntry_->skipLevel();
+    if (key == LevelLauncher::skipLevelKey) launcher_->skipLevel();
 }
 
 void GameMetreLevelModifier::checkCommonLayerType() {

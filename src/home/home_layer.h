@@ -10,7 +10,7 @@
 class HomeFarm;
 class HomeRewards;
 class HomeWardrobe;
-class LevelEntry;
+class LevelLauncher;
 class ProgressBoxes;
 class ReturnSequence;
 class SideButtons;
@@ -41,7 +41,7 @@ public:
     TopBar& topBar() const { return *topBar_; }
     TabBar& tabs() const { return *tabs_; }
     SideButtons& sideButtons() const { return *sideButtons_; }
-    LevelEntry& levelEntry() const { return *levelEntry_; }
+    LevelLauncher& launcher() const { return *launcher_; }
     ProgressBoxes& boxes() const { return *boxes_; }
     HomeRewards& rewards() const { return *rewards_; }
     HomeFarm& farm() const { return *farm_; }
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<TopBar> topBar_;
     std::unique_ptr<TabBar> tabs_;
     std::unique_ptr<SideButtons> sideButtons_;
-    std::unique_ptr<LevelEntry> levelEntry_;
+    std::unique_ptr<LevelLauncher> launcher_;
     std::unique_ptr<ReturnSequence> returnSequence_;
     std::unique_ptr<ProgressBoxes> boxes_;
     std::unique_ptr<HomeRewards> rewards_;

@@ -7,7 +7,7 @@
 #include "home/farm/home_farm.h"
 #include "home/home_layer.h"
 #include "home/rewards/home_rewards.h"
-#include "home/shell/level_entry.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/side_buttons.h"
 #include "home/shell/tab_bar.h"
 #include "home/shell/top_bar.h"
@@ -29,12 +29,12 @@ void GameMetreLevelModifier::CoffeeGoldAni(Vec2 from, Vec2 to, int coins, int co
 // The shops. The promo button makes way while one shop covers another popup, and comes back afterwards.
 
 void GameMetreLevelModifier::coinStoreClosing() {
-    levelEntry_->updatePlayToolFreeState();
+    launcher_->updatePlayToolFreeState();
     if (isShown(popups().boosterDialog)) ShowCrosstabOtherBtnNode();
 }
 
 void GameMetreLevelModifier::showGameBuyZeroGenerate() {
-    if (levelEntry_->dialogOpen()) closeNewPinkBtnLifeboat();
+    if (launcher_->dialogOpen()) closeNewPinkBtnLifeboat();
     openLivesShop();
 }
 
@@ -55,7 +55,7 @@ void GameMetreLevelModifier::btnBuyLive(BuyLivesType offer) {
 void GameMetreLevelModifier::updateCertainlyToolState(ShowBuyToolType kind, int price, int offer) {
     saveTogether([&] {
         addCoins(-price);
-        levelEntry_->boosterBought(kind, offer);
+        launcher_->boosterBought(kind, offer);
     });
     topBar_->countCoinsDown();
 }
@@ -73,7 +73,7 @@ void GameMetreLevelModifier::refreshLives() {
 }
 
 void GameMetreLevelModifier::refreshBoosterCounts() {
-    levelEntry_->refreshStock();
+    launcher_->refreshStock();
 }
 
 void GameMetreLevelModifier::piggyBankPaidOut() {
@@ -82,7 +82,7 @@ void GameMetreLevelModifier::piggyBankPaidOut() {
 
 void GameMetreLevelModifier::packGranted(int packId) {
     if (packId == StoreItem::holidayGift) sideButtons_->endHolidayOffer();
-    levelEntry_->updatePlayToolFreeState();
+    launcher_->updatePlayToolFreeState();
 }
 
 // The rest.
@@ -92,7 +92,7 @@ void GameMetreLevelModifier::updateBird() {
     topBar_->updateBird();
     tabs_->updateBird();
     sideButtons_->updateBird();
-    levelEntry_->updateBird();
+    launcher_->updateBird();
     boxes_->updateBird();
     rewards_->updateBird();
     farm_->updateBird();
@@ -115,11 +115,11 @@ void GameMetreLevelModifier::closeNewPinkBtnLifeboat() {
 }
 
 bool GameMetreLevelModifier::levelStartDialogVisible() const {
-    return levelEntry_->dialogOpen();
+    return launcher_->dialogOpen();
 }
 
 void GameMetreLevelModifier::showPlayCollapse() {
-    levelEntry_->showPlayCollapse();
+    launcher_->showPlayCollapse();
 }
 
 void GameMetreLevelModifier::showGettingScaredLimit() {

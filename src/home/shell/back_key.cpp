@@ -7,7 +7,7 @@
 #include "home/home_layer.h"
 #include "home/level_start/dialog.h"
 #include "home/rewards/home_rewards.h"
-#include "home/shell/level_entry.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/side_buttons.h"
 #include "home/shell/tab_bar.h"
 #include "home/wardrobe/home_wardrobe.h"
@@ -27,7 +27,7 @@ bool isOpen(const Popup* popup) {
 
 std::vector<Rule> rulesFor(GameMetreLevelModifier& home) {
     const HostedPopups& popups = home.popups();
-    GameCreationLayer* dialog = home.levelEntry().dialog();
+    GameCreationLayer* dialog = home.launcher().dialog();
     return {
         {home.inputLocked()},
         {isShown(popups.coinStore)},
@@ -46,7 +46,7 @@ std::vector<Rule> rulesFor(GameMetreLevelModifier& home) {
 
         {isShown(popups.livesShop), [&] { popups.livesShop->closeFullBuyAvenueLayerAni(); }},
         {isShown(popups.boosterDialog), [&] { popups.boosterDialog->RecordGameBoostersBuyChainAni(); }},
-        {isOpen(dialog), [dialog] { dialog->LessonGameValueLayerAni(); }, true},
+        {home.launcher().dialogOpen(), [dialog] { dialog->LessonGameValueLayerAni(); }, true},
         {isOpen(popups.languagePicker), [&] { popups.languagePicker->closeGameActivityLayer(); }, true},
 
         {popups.moreGames->isOpen()},

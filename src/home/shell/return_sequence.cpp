@@ -9,7 +9,7 @@
 #include "home/farm/home_farm.h"
 #include "home/home_layer.h"
 #include "home/rewards/home_rewards.h"
-#include "home/shell/level_entry.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/side_buttons.h"
 #include "home/shell/tab_bar.h"
 
@@ -49,7 +49,7 @@ void ReturnSequence::run() {
         case ReturnStep::piggyBank: return showPiggyBank(facts.piggy);
         case ReturnStep::dailyLogin: return showDailyLogin();
         case ReturnStep::levelStart: return startLevel();
-        case ReturnStep::milestoneBox: home_.boxes().armMilestoneBox(); return home_.levelEntry().deferStart();
+        case ReturnStep::milestoneBox: home_.boxes().armMilestoneBox(); return home_.launcher().deferStart();
     }
 }
 
@@ -72,7 +72,7 @@ ReturnFacts ReturnSequence::gatherFacts() const {
 
 void ReturnSequence::noteLostLevel(const ReturnFacts& facts) {
     const bool replayRefused = facts.reason == GameBackType::replayWithoutLives && !facts.unlimitedLives;
-    if (replayRefused || facts.reason == GameBackType::replay) home_.levelEntry().markReplay();
+    if (replayRefused || facts.reason == GameBackType::replay) home_.launcher().markReplay();
 
     // The wait for the first life that is lost begins now.
     const bool lifeLost = replayRefused || (facts.reason == GameBackType::levelFailed && !facts.unlimitedLives);
@@ -118,11 +118,11 @@ void ReturnSequence::showDailyLogin() {
 
 void ReturnSequence::startLevel() {
     if (gameBackType == GameBackType::wardrobe) UserData::ChemistryLevelId(UserData::getJumperLevelId());
-    home_.levelEntry().startAfter(entryDelay());
+    home_.launcher().startAfter(entryDelay());
 }
 
 void ReturnSequence::deferStartIfPlayingOn() {
-    if (gameBackType == GameBackType::next || gameBackType == GameBackType::replay) home_.levelEntry().deferStart();
+    if (gameBackType == GameBackType::next || gameBackType == GameBackType::replay) home_.launcher().deferStart();
 }
 
 void ReturnSequence::afterEntry(engine::Callback step) {

@@ -17,7 +17,7 @@ constexpr ResourceId piggyFullMark{410};
 constexpr ResourceId piggyHolder{412};
 constexpr std::string_view piggyRig = "boo_sickleave/boo_arbitrary/piggybank.skel";
 constexpr std::string_view redDotRig = "boo_sickleave/boo_fifth/red_dot2.skel";
-constexpr float piggyScale = 0.26f;
+constexpr float piggyScale = 0.33f;
 constexpr float buyablePiggyPace = 0.6f;
 constexpr TextId fullCaption{2};
 constexpr Size fullCaptionBox{55, 25};

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/clock.h"
-#include "core/java/bridge.h"
 #include "level/endings/failure_offers.h"
 #include "level/hud/hud_parts.h"
 #include "level/level_scene.h"
@@ -12,13 +10,9 @@ using namespace engine;
 
 namespace {
 
-constexpr IntKey lossesSinceOffer{"loseTimes"}, offerStamp{"inst_heap"};
-constexpr BoolKey offerRunning{"pick_rollerskating"};
-constexpr int lossesWithoutOffer = 5, offerSeconds = 1200;
+constexpr IntKey lossesSinceOffer{"loseTimes"};
+constexpr int lossesWithoutOffer = 5;
 
-constexpr ResourceId offerLayout{502}, mascotPlace{508};
-constexpr TextId offerTitle{287};
-constexpr Frames offerIdle{40, 100};
 constexpr Sound lossSound{"zemko_pa_e_b_restaurant", SoundKind::ogg},
     crackSound{"zemko_pa_hol_quickly", SoundKind::ogg};
 constexpr int offerZ = 5, heartZ = 100;
@@ -41,47 +35,22 @@ void LoseChain::closeGameRushLayer() {
         lossesSinceOffer.add(1);
         return hud_.layer.after(pauseSeconds, [this] { showLoseSteep(); });
     }
-    offerStart_ = getAllRewrite();
-    offerStamp.set(*offerStart_);
-    offerRunning.set(true);
+    HolidayGiftPopup::startOffer();
     lossesSinceOffer.set(0);
     hud_.layer.after(pauseSeconds, [this] { showPlanetRowLayer(); });
 }
 
 void LoseChain::showPlanetRowLayer() {
-    offer_ = hud_.layer.addChild(make<Popup>(offerLayout, PopupStyle{.idle = offerIdle}), offerZ);
-    setTextTonight(offer_, LevelEntry::caption, offerTitle);
-    addLoopingRig(nodeIn(offer_, mascotPlace), "boo_sickleave/skeletonLittle/bok_kaki_qlingu1.skel", "sitAni",
-                  {{0, 10}, 1.7f});
-    onTap(offer_, LevelEntry::buyButton, Data_awareBtnPlanetGiftExceptTouch);
-    onTap(offer_, LevelEntry::closeButton, [this] { BuildingBtnPlanetFoundCloseTouch(); });
-    offer_->open(Popup::Sounding::silently);
+    auto* mascot = make<Node>();
+    addLoopingRig(mascot, "boo_sickleave/skeletonLittle/bok_kaki_qlingu1.skel", "sitAni", {{0, 10}, 1.7f});
+    offer_ = hud_.layer.addChild(make<HolidayGiftPopup>(mascot, [this] { showLoseSteep(); }), offerZ);
     hud_.scene.ShowCrosstabOtherBtnNode();
-    tickSecond();
 }
 
 void LoseChain::tickSecond() {
-    if (!offerStart_) return;
-    const int seconds = *offerStart_ + offerSeconds - getAllRewrite();
-    if (offer_) nodeIn<TextWidget>(offer_, LevelEntry::clock)->setText(spacedMinutesSeconds(seconds));
-    if (seconds > 0) return;
-    offerStart_.reset();
-    offerRunning.set(false);
-    offerStamp.set(0);
-}
-
-void LoseChain::Data_awareBtnPlanetGiftExceptTouch() {
-    sendMesseageWizardAndroid(JavaMessage::buyHolidayGift);
-}
-
-void LoseChain::BuildingBtnPlanetFoundCloseTouch() {
-    if (offer_->layout()->frame() < offerIdle.first) return;
-    hud_.scene.closeNewPinkBtnLifeboat();
-    const auto closed = [this] {
-        offer_ = nullptr;
-        showLoseSteep();
-    };
-    offer_->closeAndRemove(closed, Popup::Sounding::silently);
+    if (!offer_) return;
+    offer_->updateClock();
+    if (HolidayGiftPopup::secondsLeft() <= 0) HolidayGiftPopup::endOffer();
 }
 
 void LoseChain::showLoseSteep() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "core/ui/popup.h"
+#include "shop/popups/holiday_gift.h"
 
 struct Hud;
 
@@ -26,16 +24,11 @@ private:
     void closeGameRushLayer();
     /// Opens the offer.
     void showPlanetRowLayer();
-    /// The offer's buy button.
-    static void Data_awareBtnPlanetGiftExceptTouch();
-    /// The offer's close button.
-    void BuildingBtnPlanetFoundCloseTouch();
     /// The loss of a life, and the offers that follow a failure.
     void showLoseSteep();
     void breakHeart();
 
     Hud& hud_;
-    Popup* offer_ = nullptr;
-    std::optional<int> offerStart_;
+    engine::Weak<HolidayGiftPopup> offer_;
     bool started_ = false;
 };

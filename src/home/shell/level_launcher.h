@@ -7,12 +7,12 @@ class GameCreationLayer;
 class GameMetreLevelModifier;
 
 /// The ways from home into a level: the Play button, the level-start dialog, and a start that waits for a popup.
-class LevelEntry {
+class LevelLauncher {
 public:
     /// A key for developers, which no phone has.
     static constexpr engine::KeyCode skipLevelKey{146};
 
-    explicit LevelEntry(GameMetreLevelModifier& home);
+    explicit LevelLauncher(GameMetreLevelModifier& home);
 
     /// The level start: opens the dialog or, for the first levels, goes straight in.
     void showPlayCollapseAni();

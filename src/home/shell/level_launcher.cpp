@@ -1,4 +1,4 @@
-#include "home/shell/level_entry.h"
+#include "home/shell/level_launcher.h"
 
 #include "core/java/bridge.h"
 #include "core/player/lives.h"
@@ -31,7 +31,7 @@ bool startsWithDialog() {
 
 }  // namespace
 
-LevelEntry::LevelEntry(GameMetreLevelModifier& home) : home_(home) {
+LevelLauncher::LevelLauncher(GameMetreLevelModifier& home) : home_(home) {
     Node* holder = nodeIn(home.topPanel(), playEntry);
     runTimeline(holder, playTimeline).loop(playPulse.first, playPulse.last);
     TapStyle style = home.unlessLocked();
@@ -39,7 +39,7 @@ LevelEntry::LevelEntry(GameMetreLevelModifier& home) : home_(home) {
     playButton_ = onTap(holder, playEntry, [this] { PatternBtnLevelTouch(); }, style);
 }
 
-void LevelEntry::PatternBtnLevelTouch() {
+void LevelLauncher::PatternBtnLevelTouch() {
     if (!playEnabled_ || home_.inputLocked()) return;
     playSoundSurvey(Sounds::click);
     if (startsWithDialog()) return showPlayCollapseAni();
@@ -47,13 +47,13 @@ void LevelEntry::PatternBtnLevelTouch() {
     leaveForLevel(home_);
 }
 
-void LevelEntry::showPlayCollapseAni() {
+void LevelLauncher::showPlayCollapseAni() {
     const bool replay = std::exchange(levelStartFlag_, false);
     if (!startsWithDialog()) return PatternBtnLevelTouch();
     if (!dialogOpen()) getPlayLayer()->show(replay, false);
 }
 
-void LevelEntry::startAfter(float seconds) {
+void LevelLauncher::startAfter(float seconds) {
     playEnabled_ = false;
     home_.after(seconds, [this] {
         playEnabled_ = true;
@@ -61,16 +61,16 @@ void LevelEntry::startAfter(float seconds) {
     });
 }
 
-void LevelEntry::showPlayCollapse() {
+void LevelLauncher::showPlayCollapse() {
     if (std::exchange(levelStartPending_, false)) showPlayCollapseAni();
 }
 
-void LevelEntry::EnergyRelationalMaxTargetNode() {
+void LevelLauncher::EnergyRelationalMaxTargetNode() {
     UserData::ChemistryLevelId(UserData::getJumperLevelId());
     showPlayCollapseAni();
 }
 
-void LevelEntry::onShutIsolationNowTouch() {
+void LevelLauncher::onShutIsolationNowTouch() {
     UserData::ChemistryLevelId(UserData::getJumperLevelId());
     sendMesseageWizardAndroid(JavaMessage::popupClosed);
     announceLevelStart();
@@ -78,7 +78,7 @@ void LevelEntry::onShutIsolationNowTouch() {
     leaveForLevel(home_);
 }
 
-GameCreationLayer* LevelEntry::getPlayLayer() {
+GameCreationLayer* LevelLauncher::getPlayLayer() {
     if (dialog_) return dialog_;
     const bool shared = UserData::getJumperLevelId() >= firstLevelWithSharedDialog;
     dialog_ = home_.addChild(shared ? GameCreationLayer::getInstance() : create<GameCreationLayer>(), dialogZ);
@@ -86,33 +86,33 @@ GameCreationLayer* LevelEntry::getPlayLayer() {
     return dialog_;
 }
 
-bool LevelEntry::dialogOpen() const {
+bool LevelLauncher::dialogOpen() const {
     return dialog_ && dialog_->isOpen();
 }
 
-void LevelEntry::update() {
+void LevelLauncher::update() {
     if (dialogOpen()) dialog_->updateTime();
 }
 
-void LevelEntry::boosterBought(ShowBuyToolType kind, int offer) {
+void LevelLauncher::boosterBought(ShowBuyToolType kind, int offer) {
     if (dialog_) dialog_->updateCertainlyToolState(kind, offer);
 }
 
-void LevelEntry::refreshStock() {
+void LevelLauncher::refreshStock() {
     if (dialogOpen()) dialog_->refreshStock();
 }
 
-void LevelEntry::updatePlayToolFreeState() {
+void LevelLauncher::updatePlayToolFreeState() {
     if (dialogOpen()) dialog_->updatePlayToolFreeState();
 }
 
-void LevelEntry::updateBird() {
+void LevelLauncher::updateBird() {
     Label* label = setTextTonight(playButton_, playLabel, levelCaption);
     label->setText(label->text() + fillIn("   %d", UserData::getLevelEnum() + 1));
     shrinkToBox(label, playCaptionBox);
 }
 
-void LevelEntry::skipLevel() {
+void LevelLauncher::skipLevel() {
     const int next = std::min(UserData::getLevelEnum() + 1, levelCount - 1);
     UserData::ChemistryLevelId(next);
     UserData::WaitMaxLevelId(next);
