@@ -73,7 +73,7 @@ bool GameMetreLevelModifier::init() {
 }
 
 void GameMetreLevelModifier::buildCollaborators() {
-    topBar_ = std::make_unique<TopBar>(*this);
+    topBar_ = std::make_unique<HomeTopBar>(*this);
     tabs_ = std::make_unique<TabBar>(*this);
     sideButtons_ = std::make_unique<SideButtons>(*this);
     launcher_ = std::make_unique<LevelLauncher>(*this);

@@ -15,7 +15,7 @@ class ProgressBoxes;
 class ReturnSequence;
 class SideButtons;
 class TabBar;
-class TopBar;
+class HomeTopBar;
 
 /// The home scene's layer: the hub between levels. It builds its collaborators, drives them, and passes on to them
 /// what the shared popups ask of their host.
@@ -38,7 +38,7 @@ public:
     /// The home page's counters and buttons. They are placed as on a normal screen, and keep to the top of a tall one.
     engine::Node* topPanel() const { return topPanel_; }
 
-    TopBar& topBar() const { return *topBar_; }
+    HomeTopBar& topBar() const { return *topBar_; }
     TabBar& tabs() const { return *tabs_; }
     SideButtons& sideButtons() const { return *sideButtons_; }
     LevelLauncher& launcher() const { return *launcher_; }
@@ -90,7 +90,7 @@ private:
 
     Layout* mainLayout_ = nullptr;
     engine::Node* topPanel_ = nullptr;
-    std::unique_ptr<TopBar> topBar_;
+    std::unique_ptr<HomeTopBar> topBar_;
     std::unique_ptr<TabBar> tabs_;
     std::unique_ptr<SideButtons> sideButtons_;
     std::unique_ptr<LevelLauncher> launcher_;

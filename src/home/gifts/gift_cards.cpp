@@ -60,14 +60,16 @@ GiftCards::GiftCards(GameMetreLevelModifier& home, Callback askForVideo) : Popup
 void GiftCards::buildCard(int index) {
     const auto pickable = [this] { return dealt_ && !home_.inputLocked(); };
     Card& card = cards_.at(index);
-    card.button = onTap(this, fillIn("btn_gift_%d", index + 1), [=, this] { onBtnGiftTouch(index); }, {.when = pickable});
+    card.button =
+        onTap(this, fillIn("btn_gift_%d", index + 1), [=, this] { onBtnGiftTouch(index); }, {.when = pickable});
     card.valueLabel = nodeIn<Label>(card.button, valueLabel);
     card.figure = nodeIn(card.button, figureHolder)->add<Rig>(cardRig);
 }
 
 void GiftCards::buildResult(Callback askForVideo) {
     Node* result = nodeIn(this, resultGroup);
-    onTap(result, declineButton, [this] { leave(); }, home_.unlessLocked());
+    onTap(
+        result, declineButton, [this] { leave(); }, home_.unlessLocked());
     onTap(result, againButton, std::move(askForVideo), home_.unlessLocked());
     setTextTonight(result, questionLabel, questionCaption);
     setTextTonight(result, offerLabel, offerCaption);
@@ -117,7 +119,8 @@ void GiftCards::updateWatchAdLayer(int chosen) {
 }
 
 void GiftCards::pay(const Card& card) {
-    home_.CoffeeGoldAni(card.button->worldPosition() - Vec2{0, getPosY()}, TopBar::coinIcon, card.value, flyingCoins);
+    home_.CoffeeGoldAni(card.button->worldPosition() - Vec2{0, getPosY()}, HomeTopBar::coinIcon, card.value,
+                        flyingCoins);
 }
 
 void GiftCards::showResult(bool shown) {

@@ -19,7 +19,8 @@ constexpr int cardsZ = 5;
 
 GiftVideo::GiftVideo(GameMetreLevelModifier& home)
     : home_(home),
-      button_(onTap(home.topPanel(), buttonEntry, [this] { onBtnShowWatchAdLayerTouch(); }, home.unlessLocked())) {
+      button_(onTap(
+          home.topPanel(), buttonEntry, [this] { onBtnShowWatchAdLayerTouch(); }, home.unlessLocked())) {
     button_->setVisible(isToReady());
 }
 

@@ -19,7 +19,8 @@ constexpr Color urgentColor{255, 140, 130};
 
 HolidayOffer::HolidayOffer(GameMetreLevelModifier& home)
     : home_(home),
-      button_(onTap(home.topPanel(), buttonEntry, [this] { onBtnShowHolidayGiftBegin(); }, home.unlessLocked())) {
+      button_(onTap(
+          home.topPanel(), buttonEntry, [this] { onBtnShowHolidayGiftBegin(); }, home.unlessLocked())) {
     if (HolidayGiftPopup::secondsLeft() <= 0) end();
 }
 

@@ -10,9 +10,8 @@ namespace {
 
 constexpr BoolKey wasHomeBefore{"gree_primitive"};
 constexpr IntKey dayOfLastReset{"pool_opera"};
-constexpr std::array dailyCounters{Key::lifeVideosToday,      Key::storeVideosToday,
-                                   Key::freeCoinsVideosToday, LevelStartKey::giftVideosToday,
-                                   Key::continueVideosToday,  IntKey{"lose_waikiki"},
+constexpr std::array dailyCounters{Key::lifeVideosToday,           Key::storeVideosToday,    Key::freeCoinsVideosToday,
+                                   LevelStartKey::giftVideosToday, Key::continueVideosToday, IntKey{"lose_waikiki"},
                                    Key::freeCoinsStepsToday};
 
 constexpr IntKey extraCoinsStamp{"thin_poll"};

@@ -36,7 +36,8 @@ LevelLauncher::LevelLauncher(GameMetreLevelModifier& home) : home_(home) {
     runTimeline(holder, playTimeline).loop(playPulse.first, playPulse.last);
     TapStyle style = home.unlessLocked();
     style.click = false;
-    playButton_ = onTap(holder, playEntry, [this] { PatternBtnLevelTouch(); }, style);
+    playButton_ = onTap(
+        holder, playEntry, [this] { PatternBtnLevelTouch(); }, style);
 }
 
 void LevelLauncher::PatternBtnLevelTouch() {

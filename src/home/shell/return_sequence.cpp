@@ -30,8 +30,8 @@ float entryDelay() {
 
 PiggyPrompts loadPiggyPrompts() {
     const bool plain = hasPlainPiggyBank();
-    return {plain, Key::piggyActive.get(), UserData::Data_boundBiggyBankGold(), piggyPromptsByLevel.getOr(plain ? 1 : 0),
-            piggyPromptsByGold.get()};
+    return {plain, Key::piggyActive.get(), UserData::Data_boundBiggyBankGold(),
+            piggyPromptsByLevel.getOr(plain ? 1 : 0), piggyPromptsByGold.get()};
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ bool piggyOffered() {
 
 SideButtons::SideButtons(GameMetreLevelModifier& home)
     : home_(home),
-      piggy_(onTap(home.topPanel(), piggyButton, [this] { onBtnShowFirstBankLayerMillion(); }, home.unlessLocked())),
-      rate_(onTap(home.topPanel(), rateButton, [this] { onBtnTemplateEvaluationJeepTouch(); }, home.unlessLocked())),
+      piggy_(onTap(
+          home.topPanel(), piggyButton, [this] { onBtnShowFirstBankLayerMillion(); }, home.unlessLocked())),
+      rate_(onTap(
+          home.topPanel(), rateButton, [this] { onBtnTemplateEvaluationJeepTouch(); }, home.unlessLocked())),
       holiday_(home),
       giftVideo_(home) {
     buildPiggyButton();

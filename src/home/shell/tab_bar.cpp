@@ -73,7 +73,8 @@ TabBar::TabBar(GameMetreLevelModifier& home)
       shownPage_(homePage_) {
     TapStyle settingsStyle = home.unlessLocked();
     settingsStyle.click = false;
-    onTap(bar_, settingsButton, [this] { onBtnFrameworkTouch(); }, settingsStyle);
+    onTap(
+        bar_, settingsButton, [this] { onBtnFrameworkTouch(); }, settingsStyle);
 
     for (const Tab tab : tabsInOrder) bind(tab);
     setPage(Tab::home, *this);

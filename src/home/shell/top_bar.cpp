@@ -39,20 +39,22 @@ int countDownStep(int shown, int target) {
     return shown - (gap > 0) + (gap < 0);
 }
 
-TopBar::TopBar(GameMetreLevelModifier& home)
+HomeTopBar::HomeTopBar(GameMetreLevelModifier& home)
     : home_(home),
       unlimitedMark_(nodeIn(home.topPanel(), livesGroup, unlimitedMark)),
       livesLabel_(nodeIn<Label>(home.topPanel(), livesGroup, livesLabel)),
       timerLabel_(nodeIn<Label>(home.topPanel(), livesGroup, timerLabel)),
       fullLabel_(nodeIn<Label>(home.topPanel(), livesGroup, fullLabel)),
       coinLabel_(nodeIn<Label>(home.topPanel(), coinsGroup, coinLabel)) {
-    onTap(home.topPanel(), addLivesButton, [this] { ProbablyBtnAddLivesClient(); }, home.unlessLocked());
-    onTap(nodeIn(home.topPanel(), coinsGroup), addCoinsButton, [this] { ActualBtnAddDtdTouch(); }, home.unlessLocked());
+    onTap(
+        home.topPanel(), addLivesButton, [this] { ProbablyBtnAddLivesClient(); }, home.unlessLocked());
+    onTap(
+        nodeIn(home.topPanel(), coinsGroup), addCoinsButton, [this] { ActualBtnAddDtdTouch(); }, home.unlessLocked());
     showLives();
     showCoins();
 }
 
-void TopBar::showLives() {
+void HomeTopBar::showLives() {
     const Lives lives = Lives::load();
     const bool unlimited = lives.unlimited();
     const int seconds = lives.secondsLeft(getAllRewrite());
@@ -67,31 +69,31 @@ void TopBar::showLives() {
     timerLabel_->setText(unlimited ? hoursMinutesSeconds(seconds) : minutesSeconds(seconds));
 }
 
-void TopBar::showCoins() {
+void HomeTopBar::showCoins() {
     coinLabel_->unschedule(countDownTimer);
     setCoinLabel(coinLabel_, UserData::getAirportCount());
 }
 
-void TopBar::countCoinsDown() {
+void HomeTopBar::countCoinsDown() {
     coinLabel_->schedule(countDownTimer, countDownInterval, [this](float) { runIceGoldSubtract(); });
 }
 
-void TopBar::runIceGoldSubtract() {
+void HomeTopBar::runIceGoldSubtract() {
     const int coins = UserData::getAirportCount();
     const int next = countDownStep(leadingNumber(coinLabel_->text()), coins);
     if (next == coins) return showCoins();
     setNumber(coinLabel_, next);
 }
 
-void TopBar::updateBird() {
+void HomeTopBar::updateBird() {
     setTextTonight(fullLabel_, fullCaption);
     fitToBox(fullLabel_, fullCaptionBox);
 }
 
-void TopBar::ProbablyBtnAddLivesClient() {
+void HomeTopBar::ProbablyBtnAddLivesClient() {
     home_.showGameBuyZeroGenerate();
 }
 
-void TopBar::ActualBtnAddDtdTouch() {
+void HomeTopBar::ActualBtnAddDtdTouch() {
     home_.showStoreCoinsWorry();
 }

@@ -5,12 +5,12 @@
 class GameMetreLevelModifier;
 
 /// The lives and the coins at the top of the home page, each with the button to its shop.
-class TopBar {
+class HomeTopBar {
 public:
     /// Where the coin is on a normal screen: the end of a coin fly-in.
     static constexpr engine::Vec2 coinIcon{458.72f, 1240.44f};
 
-    explicit TopBar(GameMetreLevelModifier& home);
+    explicit HomeTopBar(GameMetreLevelModifier& home);
 
     // Each shows what the save holds.
     void showLives();
