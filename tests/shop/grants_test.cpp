@@ -1,0 +1,131 @@
+#include "core/clock.h"
+#include "core/store_items.h"
+#include "shop/boosters/catalogue.h"
+#include "shop/grants/coin_flight.h"
+#include "support/shop_test.h"
+
+using namespace testing;
+
+namespace {
+
+using Grants = ShopTest;
+constexpr std::array scenes{GameType::home, GameType::level, GameType::ballDrop};
+
+TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
+    for (const GameType type : scenes) {
+        enter(type);
+        scene->showStoreCoinsWorry();
+        for (int index = 0; index < std::ssize(bundles); ++index) {
+            Key::coins.set(0);
+            Key::deaths.set(0);
+            deliver(StoreItem::firstBundle + index);
+            EXPECT_EQ(Key::coins.get(), bundles[index].coins);
+            EXPECT_EQ(Key::deaths.get(), bundles[index].eachBooster);
+            ASSERT_TRUE(isShown(popups().packPanel));
+            EXPECT_EQ(textAt(popups().packPanel, {"num_0"}), fillIn("x%d", bundles[index].coins));
+            EXPECT_EQ(textAt(popups().packPanel, {"num_6"}), fillIn("x%d", bundles[index].eachBooster));
+        }
+        tap(popups().packPanel, {okButton});
+        EXPECT_FALSE(isShown(popups().packPanel));
+        EXPECT_TRUE(game->sees("bubble_1")) << "the extra-coins offer follows";
+        popups().coinStore->closeLitterCoinsLayer();
+    }
+}
+
+TEST_F(Grants, EachItemPaysOnceAndOnlyInItsScenes) {
+    struct Item {
+        int id, coins;
+        GameType waitsIn, paidIn;
+    };
+    using enum GameType;
+    const Item items[] = {{16, 200, level, home},   {17, 100, level, home},      {18, 100, ballDrop, home},
+                          {20, 100, level, home},   {22, 500, none, ballDrop},   {24, 1300, none, ballDrop},
+                          {28, 100, level, home},   {33, 10000, ballDrop, level}, {34, 300, level, home},
+                          {35, 1000, home, level}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.id);
+        enter(item.waitsIn == none ? item.paidIn : item.waitsIn);
+        Key::coins.set(0);
+        deliver(item.id);
+        EXPECT_EQ(Key::coins.get(), item.waitsIn == none ? item.coins : 0);
+        enter(item.paidIn);
+        game->wait(1);
+        EXPECT_EQ(Key::coins.get(), item.coins);
+    }
+}
+
+TEST_F(Grants, AnUnknownPackShowsAndGivesNothing) {
+    enter();
+    const int coins = Key::coins.get();
+    for (const int packId : {-1, 5, 99, savedBundlePack}) scene->ShowCoinsBonusLayer(packId);
+    EXPECT_FALSE(isShown(popups().packPanel));
+    EXPECT_EQ(Key::coins.get(), coins);
+}
+
+TEST_F(Grants, ALargeCoinPackBringsTwoHoursEvenLongAfterAnEarlierOne) {
+    enter();
+    Key::coins.set(maxCoins - 1500);
+    deliver(3);
+    EXPECT_TRUE(game->view().shows("1000"));
+    game->moveClock(secondsPerDay);
+    deliver(3);
+    EXPECT_NEAR(Lives::load().secondsLeft(getAllRewrite()), 7200, 2);
+    EXPECT_EQ(Key::coins.get(), maxCoins);
+    game->wait(3);
+    EXPECT_FALSE(game->view().shows("1000"));
+}
+
+TEST_F(Grants, ATimedPackFollowsARunningOneOfTheSameYear) {
+    enter();
+    Key::yearOfLastReset.set(DisassemblerYear());
+    deliver(29);
+    deliver(31);
+    EXPECT_NEAR(freeBoosterSecondsLeft(), secondsPerHour + secondsPerDay, 3);
+    EXPECT_EQ(Lives::load().mode, LivesMode::sixHours);
+    Key::yearOfLastReset.set(0);
+    deliver(29);
+    EXPECT_NEAR(freeBoosterSecondsLeft(), secondsPerHour, 2);
+}
+
+TEST_F(Grants, TheFirstPurchasesLivesAreCappedByScene) {
+    enter();
+    const auto livesAfter = [](GameType type, LivesMode mode) {
+        Lives{.count = 3, .mode = mode}.save();
+        creditCoins({.coins = 125, .extraPack = true}, type);
+        return Key::lives.get();
+    };
+    EXPECT_EQ(livesAfter(GameType::home, LivesMode::normal), 5);
+    EXPECT_EQ(livesAfter(GameType::home, LivesMode::sixHours), 8);
+    EXPECT_EQ(livesAfter(GameType::level, LivesMode::sixHours), 5);
+    EXPECT_EQ(livesAfter(GameType::level, LivesMode::day), 8);
+}
+
+TEST_F(Grants, ThePiggyBankIsEmptyBeforeItsPayoutIsCollected) {
+    enter();
+    Key::coins.set(0);
+    Key::piggyGold.set(420);
+    deliver(StoreItem::piggyBank);
+    EXPECT_EQ(Key::coins.get(), 420);
+    EXPECT_EQ(Key::piggyGold.get(), 0);
+
+    Key::piggyGold.set(15);
+    tap(popups().piggyPayout, {ResourceId{215}});
+    EXPECT_THAT(textAt(popups().piggyPayout, {ResourceId{213}, ResourceId{12}}), HasSubstr("420"));
+    EXPECT_EQ(Key::piggyGold.get(), 15);
+    game->wait(2.5);
+    EXPECT_FALSE(popups().piggyPayout->isShown());
+}
+
+TEST_F(Grants, TwelveCoinsLandOneByOneWithinTwoSeconds) {
+    enter();
+    game->takeSounds();
+    bool over = false;
+    flyCoins(scene, CoinFlight::toTopBar({360, 640}, {460, 1240}, 12), [&] { over = true; });
+    game->wait(1.95);
+    EXPECT_FALSE(over);
+    EXPECT_THAT(game->takeSounds(), SizeIs(12));
+    game->wait(0.1);
+    EXPECT_TRUE(over);
+}
+
+}  // namespace
