@@ -1,0 +1,215 @@
+#include <cmath>
+#include <set>
+
+#include "core/java/bridge.h"
+#include "engine/gfx/image.h"
+#include "engine/io/files.h"
+#include "online/promo/choices.h"
+#include "online/promo/promo_button.h"
+#include "support/loopback_server.h"
+#include "support/shop_test.h"
+
+using namespace testing;
+
+namespace {
+
+using Names = std::vector<std::string>;
+constexpr ResourceId bigAdDialog{888}, downloadButton{898}, fullScreenAd{905};
+const Names sixGames{"kite.png", "moon.png", "fern.png", "wave.png", "plum.png", "reef.png"};
+
+GameInfoList gamesNamed(const Names& names) {
+    GameInfoList games;
+    for (const std::string& name : names) games.emplace_back().imageAddress = "http://games.test/" + name;
+    return games;
+}
+
+Names namesOf(const auto& games) {
+    Names names;
+    for (const GameInfo& game : games) names.push_back(game.imageFileName());
+    return names;
+}
+
+class Promo : public ShopTest {
+protected:
+    /// Launches against a server whose four lists all hold these games.
+    void enterWith(const Names& names, GameType type = GameType::home) {
+        std::string linkFirst, imageFirst = "heading:", groups;
+        for (const std::string& name : names) {
+            const std::string image = server_.address() + "/" + name, link = "https://games.test/" + name;
+            linkFirst += link + "*" + image + "*";
+            imageFirst += image + "*" + link + "*";
+            groups += "*id*" + image + "*" + link + "*-*-";
+            if (names.size() < 20) server_.serve("/" + name, {picture(name)});
+        }
+        server_.serve("*", {picture("other")});
+        server_.serve("/newgame/bigad.php", {linkFirst});
+        server_.serve("/left_ad/left_ad.php", {linkFirst});
+        server_.serve("/ad/new_more/new_more.php", {imageFirst});
+        server_.serve("/ad/get_games_from_pavex2d.php", {groups});
+        options.server = server_.address();
+        relaunch();
+        enter(type);
+        Key::highestLevel.set(6);
+        game->wait(0.5);
+        game->wait(0.5);
+        game->takeCalls();
+    }
+
+    /// The file name in the link that was opened since the last call.
+    std::string opened() {
+        for (const std::string& call : game->takeSent()) {
+            if (call.starts_with("openUrl")) return call.substr(call.rfind('/') + 1);
+        }
+        return "";
+    }
+
+private:
+    /// A disc on a ground whose colour comes from the name.
+    std::string picture(const std::string& name) {
+        constexpr int side = 64;
+        engine::Image image({side, side});
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            const bool disc = std::hypot(pixel % side - side / 2, pixel / side - side / 2) < side / 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int tone = name[channel % name.size()] * 53 % 200 + pixel / side;
+                image.pixels[4 * pixel + channel] = static_cast<std::uint8_t>(disc || channel == 3 ? 255 : std::min(tone, 255));
+            }
+        }
+        const auto file = dataFolder.path() / "served.png";
+        engine::savePng(image, file);
+        return *engine::readFile(file);
+    }
+
+    LoopbackServer server_;
+};
+
+TEST_F(Promo, NothingShowsWithoutUsableGames) {
+    enter();
+    Key::highestLevel.set(6);
+    EXPECT_FALSE(scene->moresRangeIsReady());
+    popups().bigAd->show(BigAdMode::quitDialog);
+    scene->ShowCrosstabOtherBtnNode();
+    game->wait(1);
+    EXPECT_FALSE(popups().bigAd->isShowing());
+    EXPECT_THAT(game->view().texts, IsEmpty());
+
+    enterWith(Names(5, "69.png"));
+    EXPECT_FALSE(PartnerGameBtnSuppose::getInstance()->newGameIsHang());
+    enterWith(Names(5, "v69.jpg"));
+    EXPECT_FALSE(popups().bigAd->moresRangeIsReady());
+}
+
+TEST_F(Promo, SlowLongListsAreServed) {
+    Names names;
+    for (int number = 100; number < 330; ++number) names.push_back(fillIn("g%d.png", number));
+    enterWith(names);
+    EXPECT_TRUE(PartnerGameBtnSuppose::getInstance()->newGameIsHang());
+    EXPECT_TRUE(popups().bigAd->moresRangeIsReady());
+    EXPECT_TRUE(scene->moresRangeIsReady());
+}
+
+TEST_F(Promo, ChoicesFillTheirSlotsFromShortLists) {
+    EXPECT_THAT(namesOf(drawPromoGames(gamesNamed({"a"}))), Each("a"));
+    EXPECT_THAT(namesOf(drawPromoGames(gamesNamed({"a", "c", "d"}))), ElementsAre(_, Ne("a"), Ne("a"), "a", "a"));
+    const auto tapped = [](const GameInfo& game) { return game.imageFileName() == "c.jpg"; };
+    EXPECT_THAT(namesOf(chooseMoreGames(gamesNamed({"gameb.jpg", "xb.jpg", "c.jpg", "d.jpg", "game.jpg"}), tapped)),
+                ElementsAre("gameb.jpg", "d.jpg", "c.jpg", "", ""));
+}
+
+TEST_F(Promo, TheBigAdRotatesThroughFiveGamesUntilAdsAreRemoved) {
+    enterWith(sixGames);
+    NodeArbitraryWrapperGame* ad = popups().bigAd;
+    Names shown;
+    for (int showing = 0; showing < 6; ++showing) {
+        ad->show(BigAdMode::quitDialog);
+        game->wait(1);
+        touch(ad, {downloadButton});
+        shown.push_back(opened());
+        tap(ad, {bigAdDialog, closeButton});
+        EXPECT_FALSE(ad->isShowing());
+        EXPECT_FALSE(game->sees("#898"));
+    }
+    EXPECT_EQ(shown.back(), shown.front());
+    EXPECT_THAT(std::set(shown.begin(), shown.end()), SizeIs(5));
+
+    removeAds();
+    EXPECT_FALSE(ad->moresRangeIsReady());
+}
+
+TEST_F(Promo, TheStartAdCountsItsTapsAndCloses) {
+    enterWith(sixGames);
+    popups().bigAd->show(BigAdMode::startAd);
+    game->tap({360, 640});
+    EXPECT_EQ(OuterIntFromDefault("enterGameTouchTimes_" + opened().substr(0, 4)), 1);
+    tap(popups().bigAd, {fullScreenAd, closeButton});
+    EXPECT_FALSE(popups().bigAd->visible());
+}
+
+TEST_F(Promo, TheSettingsDrawerTurnsToTheLeastTappedGame) {
+    enterWith(sixGames);
+    scene->settings().open();
+    game->wait(1);
+    touch(scene->settings().promoPanel(), {downloadButton});
+    EXPECT_EQ(opened(), "kite.png");
+    for (int second = 0; second < 59; ++second) scene->tickPromoPanel();
+    game->wait(0.1);
+    touch(scene->settings().promoPanel(), {downloadButton});
+    EXPECT_EQ(opened(), "moon.png");
+}
+
+TEST_F(Promo, MoreGamesCountsTapsAndNeverWritesOneOfTheGamesKeys) {
+    enterWith({"kiteb.png", "moon.png", "rive_patient", "fern.png", "wave.png"});
+    Key::coins.set(777);
+    scene->showMoresGameChopstick();
+    game->wait(1);
+    EXPECT_EQ(scene->redDot, 5);
+    tap(popups().moreGames, {"btn_download_2", downloadButton});
+    EXPECT_EQ(opened(), "moon.png");
+    tap(popups().moreGames, {"btn_download_3", downloadButton});
+    EXPECT_EQ(opened(), "rive_patient");
+    EXPECT_EQ(Key::coins.get(), 777);
+    EXPECT_EQ(scene->redDot, 4);
+    tap(popups().moreGames, {closeButton});
+    EXPECT_FALSE(game->sees("#898"));
+}
+
+TEST_F(Promo, TheButtonLeavesTheHudForAPopupAndComesBack) {
+    enterWith(sixGames, GameType::level);
+    engine::Node* hud = scene->add<engine::Node>();
+    scene->promoDock().placeOnHud(hud, {600, 1000});
+    EXPECT_TRUE(game->canTap("promo_button"));
+
+    scene->showLinkLayer();
+    game->wait(1.5);
+    EXPECT_FALSE(game->sees("promo_button"));
+    touch(PartnerGameBtnSuppose::getInstance(), {"btn_download_3"});
+    EXPECT_EQ(OuterIntFromDefault("stir_serialization" + opened().substr(0, 4)), 1);
+
+    tap(popups().rateUs, {closeButton});
+    EXPECT_EQ(PartnerGameBtnSuppose::getInstance()->parent(), hud);
+    EXPECT_TRUE(game->canTap("promo_button"));
+}
+
+TEST_F(Promo, SlowEverySurfaceIsWholeOnBothScreens) {
+    const std::pair<std::string, std::function<void()>> openings[] = {
+        {"quit", [&] { popups().bigAd->showStoryButtom(); popups().bigAd->show(BigAdMode::quitDialog); }},
+        {"start_ad", [&] { popups().bigAd->show(BigAdMode::startAd); }},
+        {"more_games", [&] { scene->showMoresGameChopstick(); }},
+        {"drawer", [&] { scene->settings().open(); }},
+        {"icons", [&] { scene->openBoosterDialog(ShowBuyToolType::bird); }},
+        {"button", [&] { scene->promoDock().placeOnHud(scene, {600, 1000}); }},
+    };
+    for (const bool tall : {false, true}) {
+        options.tall = tall;
+        enterWith({"kiteb.png", "moon.png", "fern.png", "wave.png", "plum.png"});
+        for (const auto& [name, open] : openings) {
+            enter(GameType::level);
+            open();
+            game->wait(1.3);
+            EXPECT_TRUE(game->sees("new_badge") || game->sees("#898")) << name;
+            look("promo_" + name);
+        }
+    }
+}
+
+}  // namespace
