@@ -70,10 +70,10 @@ private:
         engine::Image image({side, side});
         for (int pixel = 0; pixel < side * side; ++pixel) {
             const bool disc = std::hypot(pixel % side - side / 2, pixel / side - side / 2) < side / 4;
-            for (int channel = 0; channel < 4; ++channel) {
-                const int tone = name[channel % name.size()] * 53 % 200 + pixel / side;
-                image.pixels[4 * pixel + channel] = static_cast<std::uint8_t>(disc || channel == 3 ? 255 : std::min(tone, 255));
-            }
+            const auto tone = [&](int letter) {
+                return static_cast<std::uint8_t>(disc ? 255 : name[letter] * 53 % 190 + pixel / side);
+            };
+            image.pixels[pixel] = {tone(0), tone(1), tone(2), 255};
         }
         const auto file = dataFolder.path() / "served.png";
         engine::savePng(image, file);
@@ -99,7 +99,7 @@ TEST_F(Promo, NothingShowsWithoutUsableGames) {
     EXPECT_FALSE(popups().bigAd->moresRangeIsReady());
 }
 
-TEST_F(Promo, SlowLongListsAreServed) {
+TEST_F(Promo, LongListsAreServed) {
     Names names;
     for (int number = 100; number < 330; ++number) names.push_back(fillIn("g%d.png", number));
     enterWith(names);
@@ -192,12 +192,19 @@ TEST_F(Promo, TheButtonLeavesTheHudForAPopupAndComesBack) {
 
 TEST_F(Promo, SlowEverySurfaceIsWholeOnBothScreens) {
     const std::pair<std::string, std::function<void()>> openings[] = {
-        {"quit", [&] { popups().bigAd->showStoryButtom(); popups().bigAd->show(BigAdMode::quitDialog); }},
+        {"quit",
+         [&] {
+             popups().bigAd->showStoryButtom();
+             popups().bigAd->show(BigAdMode::quitDialog);
+         }},
         {"start_ad", [&] { popups().bigAd->show(BigAdMode::startAd); }},
         {"more_games", [&] { scene->showMoresGameChopstick(); }},
         {"drawer", [&] { scene->settings().open(); }},
         {"icons", [&] { scene->openBoosterDialog(ShowBuyToolType::bird); }},
-        {"button", [&] { scene->promoDock().placeOnHud(scene, {600, 1000}); }},
+        {"button",
+         [&] {
+             scene->promoDock().placeOnHud(scene, {600, 1000});
+         }},
     };
     for (const bool tall : {false, true}) {
         options.tall = tall;

@@ -51,7 +51,8 @@ TEST_F(CoinStore, EveryArrangementKeepsItsButtonsApartAndInsideTheList) {
             EXPECT_THAT(heights.back(), AllOf(Gt(50), Lt(node->parent()->size().height - 50)));
         }
         std::ranges::sort(heights);
-        for (std::size_t above = 1; above < heights.size(); ++above) EXPECT_GT(heights[above] - heights[above - 1], 110);
+        for (std::size_t above = 1; above < heights.size(); ++above)
+            EXPECT_GT(heights[above] - heights[above - 1], 110);
     }
 }
 

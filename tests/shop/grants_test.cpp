@@ -38,9 +38,9 @@ TEST_F(Grants, EachItemPaysOnceAndOnlyInItsScenes) {
         GameType waitsIn, paidIn;
     };
     using enum GameType;
-    const Item items[] = {{16, 200, level, home},   {17, 100, level, home},      {18, 100, ballDrop, home},
-                          {20, 100, level, home},   {22, 500, none, ballDrop},   {24, 1300, none, ballDrop},
-                          {28, 100, level, home},   {33, 10000, ballDrop, level}, {34, 300, level, home},
+    const Item items[] = {{16, 200, level, home}, {17, 100, level, home},       {18, 100, ballDrop, home},
+                          {20, 100, level, home}, {22, 500, none, ballDrop},    {24, 1300, none, ballDrop},
+                          {28, 100, level, home}, {33, 10000, ballDrop, level}, {34, 300, level, home},
                           {35, 1000, home, level}};
     for (const Item& item : items) {
         SCOPED_TRACE(item.id);

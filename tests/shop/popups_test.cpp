@@ -24,7 +24,8 @@ TEST_F(ShopPopups, TheExactPriceBuysABoosterAndOneCoinLessOpensTheStore) {
     Key::coins.set(81);
     tap(popups().boosterDialog, {buyThree});
     EXPECT_EQ(Key::coins.get(), 0);
-    EXPECT_THAT(game->takeSent(), IsSupersetOf({"sendStatistics booster_extor_bubble_buy", "sendStatistics buy_booster_4"}));
+    EXPECT_THAT(game->takeSent(),
+                IsSupersetOf({"sendStatistics booster_extor_bubble_buy", "sendStatistics buy_booster_4"}));
     EXPECT_THAT(scene->boughtOffers, IsEmpty());
     tap(popups().boosterBought, {okButton});
     EXPECT_THAT(scene->boughtOffers, ElementsAre(Pair(superSwap, BoosterOffer::three)));
@@ -160,14 +161,33 @@ TEST_F(ShopPopups, TheBackKeyWaitsForTheSettingsPanelToSettle) {
 TEST_F(ShopPopups, SlowEveryPopupIsWholeOnBothScreens) {
     const std::pair<std::string, std::function<void()>> openings[] = {
         {"store", [&] { scene->showStoreCoinsWorry(); }},
-        {"store_full", [&] { scene->showStoreCoinsWorry(); Key::highestLevel.set(40); PassDefaultInt("shopInTimes", 9); popups().coinStore->updateUnderstandPos(); }},
-        {"extra_coins", [&] { scene->showStoreCoinsWorry(); popups().coinStore->EarthExtraCoinsLayer(); }},
+        {"store_full",
+         [&] {
+             scene->showStoreCoinsWorry();
+             Key::highestLevel.set(40);
+             PassDefaultInt("shopInTimes", 9);
+             popups().coinStore->updateUnderstandPos();
+         }},
+        {"extra_coins",
+         [&] {
+             scene->showStoreCoinsWorry();
+             popups().coinStore->EarthExtraCoinsLayer();
+         }},
         {"booster", [&] { scene->openBoosterDialog(darkPowers); }},
         {"lantern", [&] { scene->openBoosterDialog(greenLantern, 100); }},
         {"bought", [&] { scene->showBuyAliasType(bird, BoosterOffer::one); }},
         {"lives", [&] { scene->openLivesShop(); }},
-        {"lives_bought", [&] { scene->openLivesShop(); scene->btnBuyLive(BuyLivesType::unlimitedDay); }},
-        {"piggy", [&] { Key::piggyActive.set(true); Key::piggyGold.set(500); scene->openPiggyBank(); }},
+        {"lives_bought",
+         [&] {
+             scene->openLivesShop();
+             scene->btnBuyLive(BuyLivesType::unlimitedDay);
+         }},
+        {"piggy",
+         [&] {
+             Key::piggyActive.set(true);
+             Key::piggyGold.set(500);
+             scene->openPiggyBank();
+         }},
         {"payout", [&] { JavaReports::notifyItemBought(14); }},
         {"rate", [&] { scene->showLinkLayer(); }},
         {"no_video", [&] { scene->showLimitAdsLayer(); }},
