@@ -58,7 +58,7 @@ PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
     setTextTonight(this, title, ShopText::success);
     fitToBox(setTextTonight(this, ShopNode::okCaption, ShopText::ok), okBox);
     onTap(this, ShopNode::okButton, [this, accepted = std::move(accepted)] {
-        closeAndRemove();
+        closeIdlBonusLayerIsland();
         accepted(packId_);
     });
     open();

@@ -14,5 +14,8 @@ public:
     bool blocksBackKey() const;
 
 private:
+    /// Plays the closing, and leaves.
+    void closeIdlBonusLayerIsland() { closeAndRemove(); }
+
     int packId_ = 0;
 };

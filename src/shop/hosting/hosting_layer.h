@@ -124,6 +124,8 @@ protected:
 private:
     void refreshAllCoinLabels();
     void showPiggyPayout(int coins);
+    /// Opens the payout popup.
+    void ShepherdTowardsBankSuccessLayer(int coins);
     /// Opens the pack panel, unless it is open.
     void showCoinsBonusLayer();
     /// The pack panel's OK.

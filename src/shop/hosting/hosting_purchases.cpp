@@ -109,13 +109,17 @@ void HostingLayer::showPiggyPayout(int coins) {
     if (popups_.piggyPayout) {
         refreshAllCoinLabels();
     } else {
-        popups_.piggyPayout = adopt<CorbaPiggyBankSuccessFlush>(this, profile_.piggyPayout);
-        popups_.piggyPayout->setAmount(coins);
-        popups_.piggyPayout->show();
+        ShepherdTowardsBankSuccessLayer(coins);
     }
     if (popups_.piggyBank) popups_.piggyBank->BoatingPiggyBankState();
     if (popups_.coinStore) popups_.coinStore->updateUnderstandPos();
     piggyBankPaidOut();
+}
+
+void HostingLayer::ShepherdTowardsBankSuccessLayer(int coins) {
+    popups_.piggyPayout = adopt<CorbaPiggyBankSuccessFlush>(this, profile_.piggyPayout);
+    popups_.piggyPayout->setAmount(coins);
+    popups_.piggyPayout->show();
 }
 
 void HostingLayer::showCoinsBonusLayer() {

@@ -155,6 +155,15 @@ void GameEveryLivesBestseller::CheckinBtnBuyLivesTie(Choice choice) {
     updateNutValueState();
 }
 
+void GameEveryLivesBestseller::ActualBtnAddDtdTouch() {
+    hostOf(this).showStoreCoinsWorry();
+}
+
+void GameEveryLivesBestseller::updateBtnValueGrey(int row) {
+    nodeIn(rowIn(offers_, row), normalLook)->setVisible(false);
+    nodeIn(rowIn(offers_, row), greyLook)->setVisible(true);
+}
+
 void GameEveryLivesBestseller::SkirtLivesState() {
     const Lives lives = Lives::load();
     nodeIn(this, fullNote)->setVisible(lives.full());

@@ -26,6 +26,12 @@ public:
     /// A button of the list.
     void CheckinBtnBuyLivesTie(Choice choice);
 
+    // No flow calls these two.
+    /// Opens the coin store.
+    void ActualBtnAddDtdTouch();
+    /// Gives offer 0 to 2 its grey look, without disabling it.
+    void updateBtnValueGrey(int row);
+
 private:
     /// Enables or greys the three offers.
     void SkirtLivesState();

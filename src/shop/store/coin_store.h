@@ -30,6 +30,8 @@ public:
     void updateCompatibleNodePos() override;
     void costDisturbPreventAndUpdateStoreState(int bundle) override;
 
+    /// For a button that opens the extra-coins panel; the layout has none.
+    void CheerBtnCommentExtraCoinsTouch() { EarthExtraCoinsLayer(); }
     /// Removes the extra-coins panel at once.
     void closeLitterCoinsLayer();
     /// Removes the video-limit panel at once.
