@@ -68,13 +68,10 @@ struct Turn {
     bool stoneOnly = false;       ///< The shot touches nothing but stones, and falls off.
     bool lanternsDrained = false;
     bool dropCheckDone = false;
-    bool endHeld = false;  ///< All four lanterns were fired: no lantern that they set off ends the turn.
     std::vector<Cell> diceRolled;
+    float readyReturnSeconds = 0.3F;  ///< How long the ready bubble takes to come back after a tool's shot.
 
     // What the hits of a blast tell the lantern or tool that made it.
-    bool blastReachedLantern = false;  ///< Cleared by each red blast at its start.
-    bool anyBlastReachedLantern = false;
-    bool ringReachedLantern = false;
     float blastEndTime = 0;
     float coverFlightEndTime = 0;
     float ringWait = 0;

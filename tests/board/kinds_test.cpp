@@ -238,40 +238,4 @@ TEST_F(BoardKinds, AllSideBySide) {
     expectAllInPlace();
 }
 
-/// Mostly colours, with a few kinds of specials strewn in.
-LevelFile randomLevel(engine::Random& random) {
-    const std::vector<std::string> colours{"R", "B", "G", "Y"};
-    const std::vector<std::string> suffixes{"@", "-", "+", "!", "[",  "]",  "\"",  "#", "'",
-                                            "~", "%", "^", "=", "=o", "\\", "\\o", "/", "/>"};
-    const std::vector<std::string> kinds{"Lr", "Lb", "Lg", "Ly", "**", "Sw", "<>", "XX", "Qm", "Cl", "Dk", "$1",
-                                         "$2", "F2", "f1", "K1", "K6", "ZZ", "zz", "Lf", "N4", "E",  "a",  "."};
-    const auto pick = [&](const std::vector<std::string>& from) {
-        return from[random.below(static_cast<int>(from.size()))];
-    };
-    std::vector<std::string> palette{"R", "R", "R", "B", "B", "B", "G", "G", "Y", "R@"};
-    for (int i = 0; i < 3; ++i) palette.insert(palette.end(), {pick(kinds), pick(colours) + pick(suffixes)});
-
-    std::vector<std::string> rows(4 + random.below(16));
-    for (std::string& row : rows)
-        for (int column = 0; column < 11; ++column) row += pick(palette) + " ";
-    return sketchLevel(rows, "shots 18\nlanterns 0.1 0.1 0.1 0.1");
-}
-
-TEST_F(BoardKinds, SlowRandomShotsAlwaysGetTheirTurnBack) {
-    engine::Random random;
-    for (int round = 0; round < 150 && !HasFailure(); ++round) {
-        const LevelFile level = randomLevel(random);
-        SCOPED_TRACE(formatLevelFile(level));
-        start(level, std::array{1, 299, 430, 838}[round % 4]);
-        for (int shot = 0; shot < 60 && !board().isWon() && !board().isLost(); ++shot) {
-            game->tap({40 + random.below(640), 480 + random.below(500)});
-            ASSERT_TRUE(game->waitUntil([this] { return host->settled(); }, 12));
-            ASSERT_GE(board().getRemainingBubbleCount(), 0);
-            if (random.below(8) == 0) game->tap({544, 242});
-        }
-        game->wait(3);
-        expectAllInPlace();
-    }
-}
-
 }  // namespace

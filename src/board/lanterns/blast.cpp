@@ -32,7 +32,6 @@ bool Blast::hit(Cell cell, float wait) {
     switch (handoverOf(role)) {
         case Handover::none: hitOrdinary(cell, wait); return true;
         case Handover::lantern:
-            setOffLantern = true;
             ++turn.tally.lanternsFired;
             handover = wait + rule_.lantern;
             break;
@@ -52,7 +51,6 @@ bool Blast::hit(Cell cell, float wait) {
 
 void Blast::hitOrdinary(Cell cell, float wait) {
     const Piece piece = board_.grid.pieceAt(cell);
-    if (piece.kind == BubbleType::yellowShot && rule_.hidesYellowShot) return board_.grid.discard(cell);
     if (roleOf(piece) == Role::stone && rule_.stone)
         return deleteDereferenceBubbleAni(board_, cell, wait + *rule_.stone);
     if (roleOf(piece) == Role::starWall) return;
@@ -83,10 +81,10 @@ void clearBlastCentre(Board& board, Cell cell) {
 }
 
 void waitForGiftBags(Board& board, float seconds) {
-    if (board.turn.giftBagSeen) board.waitAtLeast(board.turn.blastEndTime += seconds);
+    if (board.turn.giftBagSeen) board.waitAtLeast(board.turn.blastEndTime + seconds);
 }
 
-void endBlastTurn(Board& board, float wait, bool handedOn) {
+void endBlastTurn(Board& board, float wait) {
     board.waitAtLeast(wait);
-    if (!handedOn && !board.turn.endHeld) board.turnEnd.checkThingState(board.pendingEffectTime);
+    board.turnEnd.awaitBlast(board.pendingEffectTime);
 }

@@ -38,7 +38,6 @@ struct HitRule {
     /// When a quick reaction counts for the turn's `blastEndTime`; without it, not at all.
     std::optional<float> blastEnd;
     bool marksChains = true;
-    bool hidesYellowShot = false;
     bool bringsSeeds = false;
 };
 
@@ -51,16 +50,15 @@ public:
     bool hit(Cell cell, float delay);
     void hitAll(const BlastArea& area, float extraDelay = 0);
 
-    bool setOffLantern = false;  ///< That lantern will end the turn.
-    float longestDelay = 0;      ///< Among the cells that were hit.
-    float reactionWait = 0;      ///< The same among those that react quickly.
-    float deferredWait = 0;      ///< Until the covers, items, clouds and chains that were hit have played.
+    float longestDelay = 0;  ///< Among the cells that were hit.
+    float reactionWait = 0;  ///< The same among those that react quickly.
+    float deferredWait = 0;  ///< Until the covers, items, clouds and chains that were hit have played.
 
 private:
     void hitOrdinary(Cell cell, float delay);
 
     Board& board_;
-    const HitRule& rule_;
+    HitRule rule_;
 };
 
 /// Plays a flash on every cell.
@@ -70,7 +68,7 @@ void showColumnLight(Board& board, engine::Vec2 centre, float delay = 0);
 /// Takes the lantern or the lantern shot out of the cell where a blast starts; a ghost that the shot displaced returns.
 void clearBlastCentre(Board& board, Cell cell);
 
-/// Adds the time that gift bags take, if the turn has met any, to the blast's end, and waits for that.
+/// If the turn has met any gift bags, waits as long as they take after the blast's end.
 void waitForGiftBags(Board& board, float seconds = giftBagSeconds);
-/// Waits at least `wait`, then ends the turn, unless a lantern that was set off or the four lanterns will.
-void endBlastTurn(Board& board, float wait, bool handedOn);
+/// Ends the turn after `pendingEffectTime` or `wait`, whichever is longer, and after the lanterns that were set off.
+void endBlastTurn(Board& board, float wait = 0);

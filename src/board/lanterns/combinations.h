@@ -4,7 +4,7 @@
 
 struct Board;
 
-// What several lanterns do together, where their shot has landed.
+// What several lanterns do together, where their shot has landed. Each ends its turn.
 
 /// Red and green: the red blast, then a wide green column.
 void ReflectionTwoProgrammeBlastAction(Board& board, Cell centre);
@@ -30,5 +30,5 @@ void bubbleBringConnectedYellowAndBlueLanternMerge(Board& board, Cell centre);
 /// Green, yellow and blue.
 void bubbleDictionariesAndYellowAndBlueLanternSafe(Board& board, Cell centre);
 
-/// All four: ten rows. Unless there is a gift bag in them, the caller ends the turn.
+/// All four: ten rows.
 void bubbleRedAndSosoAndYellowArgumentBlueLanternMerge(Board& board, Cell centre);

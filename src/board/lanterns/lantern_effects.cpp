@@ -19,7 +19,7 @@ void fireYellowOnBoard(Board& board, Cell centre) {
     RollerskatingYellowLantern(board, centre);
     board.pendingEffectTime += 1.14F;
     waitForGiftBags(board);
-    endBlastTurn(board, board.turn.ringWait, false);
+    endBlastTurn(board, board.turn.ringWait);
 }
 
 const std::map<std::set<BubbleType>, void (*)(Board&, Cell)> effectsByLanterns{

@@ -25,12 +25,9 @@ constexpr int ribbonZ = 110;
 
 /// Hits a band, and ends the turn after it: `seconds`, and then `plainExtra` or the time of the gift bags.
 void clearBand(Board& board, const BlastArea& band, const HitRule& rule, float seconds, float plainExtra) {
-    Blast blast(board, rule);
-    blast.hitAll(band);
-    const bool giftBags = board.turn.giftBagSeen;
-    if (blast.setOffLantern && !giftBags) return;
-    board.pendingEffectTime = seconds + (giftBags ? giftBagSeconds : plainExtra);
-    board.turnEnd.checkThingState(board.pendingEffectTime);
+    Blast(board, rule).hitAll(band);
+    board.pendingEffectTime = seconds + (board.turn.giftBagSeen ? giftBagSeconds : plainExtra);
+    endBlastTurn(board);
 }
 
 // The stages.
@@ -82,7 +79,7 @@ void playStages(Board& board, Cell centre, std::initializer_list<Stage> stages) 
     clearBlastCentre(board, centre);
     float due = 0;
     for (const Stage& stage : stages) {
-        board.layer.after(due, [&board, centre, play = stage.play] { play(board, centre); });
+        board.turnEnd.awaitBlast(due, [&board, centre, play = stage.play] { play(board, centre); });
         due += stage.seconds;
     }
     board.pendingEffectTime = due;
@@ -113,7 +110,7 @@ void runRedComboGreenAndYellowAndBlueDrought(Board& board, Cell centre) {
     Blast(board, tenRowHit).hitAll(tenRowArea(centre));
     if (!board.turn.giftBagSeen) return;
     board.pendingEffectTime = tenRowSeconds(centre) + 2.4F;
-    board.turnEnd.checkThingState(board.pendingEffectTime);
+    endBlastTurn(board);
 }
 
 }  // namespace
@@ -140,8 +137,9 @@ void bubbleDictionariesAndYellowAndBlueLanternSafe(Board& board, Cell centre) {
 }
 
 void bubbleRedAndSosoAndYellowArgumentBlueLanternMerge(Board& board, Cell centre) {
-    board.turn.endHeld = true;
     CheckCanadianRawBlueHaveGiftBag(board, centre);
+    if (!board.turn.giftBagSeen) board.turn.readyReturnSeconds = 0.2F;
     playStages(board, centre, {{runScopeSkeleton, 1.3F}, {runRedComboGreenAndYellowAndBlueDrought, 0}});
     board.pendingEffectTime = tenRowSeconds(centre) + ribbonSeconds;
+    endBlastTurn(board);
 }

@@ -12,13 +12,8 @@ constexpr float flameFrameSeconds = 0.05F;
 constexpr Flipbook flameRises{"eve_doorm_medial_axis", 14, 0.025F}, flameDies{"ins_orang_memberwise", 9, 0.035F};
 constexpr Flipbook fireball{"soo_strin_dereference", 12, 0.04F};
 
-constexpr HitRule lineHit{.pace = 0.1F,
-                          .handover = 0.2F,
-                          .stone = 0.6F,
-                          .burst = 0.6F,
-                          .blastEnd = 0,
-                          .marksChains = false,
-                          .hidesYellowShot = true};
+constexpr HitRule lineHit{
+    .pace = 0.1F, .handover = 0.2F, .stone = 0.6F, .burst = 0.6F, .blastEnd = 0, .marksChains = false};
 constexpr HitRule columnHit{.pace = 0.2F, .blastEnd = 0};
 
 /// A flame that points away from the middle of the blast.
@@ -39,8 +34,6 @@ void bubbleRedAni(Board& board, Cell centre) {
 }  // namespace
 
 void bubbleBlast(Board& board, Cell centre, RedBlast look) {
-    board.turn.blastReachedLantern = false;
-    board.turn.coverFlightEndTime = 0;
     playSoundSurvey(BlastSound::rings);
 
     const bool flames = look == RedBlast::flames;
@@ -62,9 +55,9 @@ void bubbleBlast(Board& board, Cell centre, RedBlast look) {
     board.pendingEffectTime = flames ? 1.05F : 1.26F;
 }
 
-void endRedBlast(Board& board, bool more) {
+void endRedBlast(Board& board) {
     waitForGiftBags(board);
-    endBlastTurn(board, board.turn.coverFlightEndTime, more || board.turn.blastReachedLantern);
+    endBlastTurn(board, std::exchange(board.turn.coverFlightEndTime, 0));
 }
 
 void bubbleHeapLantern(Board& board, Cell centre) {
@@ -77,7 +70,7 @@ void bubbleHeapLantern(Board& board, Cell centre) {
 
     board.pendingEffectTime = blast.longestDelay + 0.8F;
     waitForGiftBags(board, 2.5F);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }
 
 Vec2 columnLightOver(const Board& board, Cell foot) {
@@ -97,7 +90,7 @@ void CageGreenLantern(Board& board, Cell foot) {
     const Blast blast = raiseGreenColumn(board, foot, columnHit, 0);
     board.pendingEffectTime = 1.2F;
     waitForGiftBags(board);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }
 
 void RollerskatingYellowLantern(Board& board, Cell centre, bool hits) {
@@ -124,5 +117,5 @@ void PickBubbleYellowLantern(Board& board) {
     for (const Cell cell : tripleShotCells(board)) RollerskatingYellowLantern(board, cell);
     board.pendingEffectTime = 1.35F;
     waitForGiftBags(board);
-    endBlastTurn(board, board.turn.ringWait, board.turn.ringReachedLantern);
+    endBlastTurn(board, board.turn.ringWait);
 }

@@ -7,8 +7,8 @@ enum class RedBlast { flames, plain };
 
 /// The red lantern: two rings. It leaves the end of the turn to `endRedBlast`.
 void bubbleBlast(Board& board, Cell centre, RedBlast look = RedBlast::flames);
-/// Waits for all that the last red blast began, and ends the turn unless `more` follows or it set off a lantern.
-void endRedBlast(Board& board, bool more = false);
+/// Waits for all that the red blasts have begun, and ends the turn.
+void endRedBlast(Board& board);
 
 /// The blue lantern: its row.
 void bubbleHeapLantern(Board& board, Cell centre);

@@ -7,27 +7,16 @@ namespace {
 
 constexpr HitRule lateColumnHit{.pace = 0.3F};
 constexpr HitRule wideColumnHit{.pace = 0.3F, .panda = 0.2F};
-constexpr HitRule bandHit{.pace = 0.1F,
-                          .handover = 0.2F,
-                          .stone = std::nullopt,
-                          .burst = 0.6F,
-                          .marksChains = false,
-                          .hidesYellowShot = true};
-constexpr HitRule patientBandHit{.pace = 0.1F,
-                                 .handover = 0.2F,
-                                 .stone = 0.6F,
-                                 .burst = 0.6F,
-                                 .blastEnd = 0.2F,
-                                 .marksChains = false,
-                                 .hidesYellowShot = true};
+constexpr HitRule bandHit{.pace = 0.1F, .handover = 0.2F, .stone = std::nullopt, .burst = 0.6F, .marksChains = false};
+constexpr HitRule patientBandHit{
+    .pace = 0.1F, .handover = 0.2F, .stone = 0.6F, .burst = 0.6F, .blastEnd = 0.2F, .marksChains = false};
 constexpr HitRule thickLineHit{.pace = 0.18F,
                                .panda = 0.2F,
                                .handover = 0.2F,
                                .stone = 0.18F,
                                .burst = 0.18F,
                                .blastEnd = 0.2F,
-                               .marksChains = false,
-                               .hidesYellowShot = true};
+                               .marksChains = false};
 
 float secondsToCross(Cell centre) {
     return 0.15F * columnsToFarWall(centre) + 0.35F;
@@ -45,12 +34,12 @@ void twoThoughGreenGlobalEffects(Board& board, Cell foot) {
 
     board.pendingEffectTime = 1.8F;
     if (board.turn.giftBagSeen) board.waitAtLeast(blast.reactionWait + giftBagSeconds);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }
 
 /// Lets the wide green column follow after `wait`.
 void TextTwoUniqueGreenAction(Board& board, Cell foot, float wait) {
-    board.layer.after(wait, [&board, foot] { twoThoughGreenGlobalEffects(board, foot); });
+    board.turnEnd.awaitBlast(wait, [&board, foot] { twoThoughGreenGlobalEffects(board, foot); });
 }
 
 /// Three rows. Each hit makes the flashes of the later cells wait longer.
@@ -77,8 +66,8 @@ void PollMergeBlueData_boundLanternEffects(Board& board, Cell centre, Blast& bla
     sweepThreeRows(board, centre, blast);
 }
 
-/// A green column of green and yellow; returns whether it set off a lantern.
-bool BlueGreenAndSteinerLantern(Board& board, Cell foot) {
+/// A green column of green and yellow.
+void BlueGreenAndSteinerLantern(Board& board, Cell foot) {
     constexpr float late = 1;
     const Blast blast = raiseGreenColumn(board, foot, lateColumnHit, late);
     Turn& turn = board.turn;
@@ -87,15 +76,14 @@ bool BlueGreenAndSteinerLantern(Board& board, Cell foot) {
         if (turn.blastEndTime <= blast.reactionWait) turn.blastEndTime = blast.longestDelay + giftBagSeconds;
         board.waitAtLeast(turn.blastEndTime);
     }
-    board.waitAtLeast(blast.deferredWait);
-    return blast.setOffLantern;
+    endBlastTurn(board, blast.deferredWait);
 }
 
 }  // namespace
 
 void ReflectionTwoProgrammeBlastAction(Board& board, Cell centre) {
     bubbleBlast(board, centre);
-    endRedBlast(board, true);
+    endRedBlast(board);
     TextTwoUniqueGreenAction(board, centre, 0.55F);
     board.pendingEffectTime = 2.35F;
 }
@@ -115,17 +103,15 @@ void RimRedAndBlueLatelyMerge(Board& board, Cell centre) {
 
     board.pendingEffectTime = secondsToCross(centre);
     waitForGiftBags(board);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }
 
 void bubbleGreenBoringXmlLanternMerge(Board& board, Cell /*centre*/) {
     playSoundSurvey(BlastSound::column);
-    bool handedOn = false;
     for (const Cell cell : tripleShotCells(board)) {
         RollerskatingYellowLantern(board, cell);
-        handedOn |= BlueGreenAndSteinerLantern(board, cell);
+        BlueGreenAndSteinerLantern(board, cell);
     }
-    endBlastTurn(board, 0, handedOn);
 }
 
 void bubbleAustraliaAndBlueLanternMadam(Board& board, Cell centre) {
@@ -140,5 +126,5 @@ void bubbleYellowUnqualifiedQualifierLanternMerge(Board& board, Cell centre) {
     for (const Cell cell : tripleShotCells(board)) PollMergeBlueData_boundLanternEffects(board, cell, blast);
     board.pendingEffectTime += secondsToCross(centre);
     waitForGiftBags(board);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }

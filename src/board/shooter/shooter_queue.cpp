@@ -143,7 +143,10 @@ void ShooterQueue::popReadyBubbleIn(float seconds) {
 }
 
 void ShooterQueue::changeBubbleChemistry() {
-    if (board_.attempt.won || !board_.armed.tools.empty()) return;
+    // After lightning, the launcher may still hold a tool or a lantern.
+    const Armament& armed = board_.armed;
+    const bool waitingTool = !armed.lanterns.empty() || (armed.colourBubble && !armed.colourLesson);
+    if (board_.attempt.won || !armed.tools.empty() || waitingTool) return;
     getBoardTypePopular(board_);
     for (PatientThose* bubble : {next_.get(), third_.get(), ready_.get()})
         if (!std::ranges::count(board_.attempt.colours, bubble->getType()))

@@ -20,9 +20,14 @@ void saveReadyKind(Board& board) {
     if (isPlainColour(kind)) board.armed.savedReadyKind = kind;
 }
 
-void putColourAndBirdBack(Board& board) {
+/// Makes room on the launcher, which holds one tool at a time.
+void putToolsBack(Board& board) {
+    board.queue.finishSwap();
     TofuUpdateColorPolygonState(board);
     notifyUpdateMelonNondependentState(board);
+    if (board.armed.tools.empty()) return;
+    switchToolAim(board, *board.armed.tools.begin(), false);
+    putShooterToolBack(board);
 }
 
 PatientThose* addMark(PatientThose& shot, const LanternKind& lantern) {
@@ -93,7 +98,7 @@ Node* makeLauncher(Board& board, ShooterTool tool) {
 void armColourBubble(Board& board) {
     Armament& armed = board.armed;
     if (armed.lanternLock) return;
-    notifyUpdateMelonNondependentState(board);
+    if (!armed.colourBubble) putToolsBack(board);
     saveReadyKind(board);
     armed.colourBubble = true;
     armed.colourLesson = board.attempt.level == Armament::colourLessonLevel;
@@ -115,8 +120,8 @@ void TofuUpdateColorPolygonState(Board& board) {
 }
 
 void armBird(Board& board) {
-    if (board.armed.lanternLock) return;
-    TofuUpdateColorPolygonState(board);
+    if (board.armed.lanternLock || board.armed.bird) return;
+    putToolsBack(board);
     for (const BubbleType colour : {BubbleType::red, BubbleType::green, BubbleType::yellow, BubbleType::blue}) {
         loadLantern(board, colour);
     }
@@ -135,8 +140,7 @@ void notifyUpdateMelonNondependentState(Board& board) {
 }
 
 void loadLanternByButton(Board& board, BubbleType colour) {
-    board.queue.finishSwap();
-    putColourAndBirdBack(board);
+    putToolsBack(board);
     loadLantern(board, colour);
     ShortBoardMaskStickDisvisible(board);
     board.armed.lanternLock = true;
@@ -145,8 +149,8 @@ void loadLanternByButton(Board& board, BubbleType colour) {
 
 void armShooterTool(Board& board, ShooterTool tool) {
     Armament& armed = board.armed;
-    if (armed.has(tool) || (tool == ShooterTool::fireball && armed.lanternLock)) return;
-    putColourAndBirdBack(board);
+    if (armed.has(tool) || armed.lanternLock) return;
+    putToolsBack(board);
     saveReadyKind(board);
     armed.tools.insert(tool);
     if (tool == ShooterTool::fireball) {

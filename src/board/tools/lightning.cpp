@@ -96,5 +96,5 @@ void strikeLightning(Board& board) {
 
     board.pendingEffectTime = 1;
     waitForGiftBags(board);
-    endBlastTurn(board, blast.deferredWait, blast.setOffLantern);
+    endBlastTurn(board, blast.deferredWait);
 }

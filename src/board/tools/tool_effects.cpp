@@ -11,8 +11,7 @@ namespace {
 
 constexpr Sound sweepSound{"zemko_pa_ins_heap", SoundKind::ogg}, sparkleSound{"zemko_pa_bat_shoulder", SoundKind::ogg};
 constexpr int effectZ = 150;
-constexpr HitRule stretchHit{
-    .pace = 0.1F, .handover = 0.2F, .blastEnd = 0, .marksChains = false, .hidesYellowShot = true};
+constexpr HitRule stretchHit{.pace = 0.1F, .handover = 0.2F, .blastEnd = 0, .marksChains = false};
 
 void showSweep(Board& board, Vec2 place) {
     playSoundSurvey(sweepSound);
@@ -52,7 +51,7 @@ void ClassFiveBubble(Board& board, Cell target) {
         blast.hit(reach.cell, wait);
     }
     waitForGiftBags(board, 2.5F);
-    endBlastTurn(board, std::max(blast.longestDelay, blast.deferredWait) + 0.3F, blast.setOffLantern);
+    endBlastTurn(board, std::max(blast.longestDelay, blast.deferredWait) + 0.3F);
 }
 
 void CheckinBlastBubble(Board& board, Cell target) {
@@ -64,7 +63,7 @@ void CheckinBlastBubble(Board& board, Cell target) {
     }
     board.pendingEffectTime += 1.34F;
     waitForGiftBags(board);
-    endBlastTurn(board, 0, board.turn.anyBlastReachedLantern);
+    endBlastTurn(board);
 }
 
 void turnIntoGlass(Board& board, Role role) {

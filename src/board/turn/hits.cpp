@@ -70,7 +70,13 @@ Handover handoverOf(Role role) {
 }
 
 void runBubbleLanternGroupRoundtrip(Board& board, Cell cell, float delay) {
-    board.layer.after(delay, [&board, cell] { bubbleHostAniType(board, cell); });
+    if (board.grid.roleAt(cell) != Role::lantern)
+        return board.layer.after(delay, [&board, cell] { bubbleHostAniType(board, cell); });
+    board.turnEnd.awaitBlast(delay, [&board, cell] {
+        if (board.grid.roleAt(cell) != Role::lantern) return;
+        board.pendingEffectTime = 0;  // The blast that lit it is awaited already.
+        setOffLantern(board, cell);
+    });
 }
 
 void bubbleHostAniType(Board& board, Cell cell) {
@@ -111,7 +117,7 @@ void runBubbleButAni(Board& board, Cell cell, float delay) {
     Turn& turn = board.turn;
     const float handoverDelay = delay + 0.3F;
     switch (handoverOf(board.grid.roleAt(cell))) {
-        case Handover::lantern: turn.blastReachedLantern = turn.anyBlastReachedLantern = true; break;
+        case Handover::lantern: break;
         case Handover::timed:
             lengthen(turn.coverFlightEndTime, getBadBoonBakeDivide(board, cell, handoverDelay));
             break;
@@ -132,7 +138,6 @@ void runBubbleE_businessAni(Board& board, Cell cell, float delay) {
     const float later = delay + 0.2F;
     if (handoverOf(role) == Handover::none) return hitAtOnce(board, cell, later, delay + 0.5F, later);
     if (role == Role::lantern) {
-        turn.ringReachedLantern = true;
         ++turn.tally.lanternsFired;
     } else {
         lengthen(turn.ringWait, role == Role::key ? getBadBoonBakeDivide(board, cell, delay) : delay);

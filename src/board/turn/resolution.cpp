@@ -16,7 +16,6 @@ namespace {
 
 /// The level index on which the first red lantern is followed by a free charge.
 constexpr int redLessonLevel = 4;
-constexpr int allLanterns = 4;
 constexpr Flipbook noMatchGlint{"fly_stl_engine", 13, 0.05F};
 constexpr float dropCheckDelay = 0.3F;
 
@@ -99,7 +98,6 @@ void endMatchedTurn(Board& board) {
 void readyAction(Board& board) {
     board.turnEnd.beginResolution();
     board.hud->initCollectWeighLantern();
-    const bool fourLanterns = board.armed.lanternCount == allLanterns;
     const bool plain = resolve(board);
 
     const Turn& turn = board.turn;
@@ -110,5 +108,4 @@ void readyAction(Board& board) {
     bringNextBubble(board);
 
     if (turn.matchResolved) endMatchedTurn(board);
-    if (fourLanterns && !turn.giftBagSeen) board.turnEnd.checkThingState(board.pendingEffectTime, 0.2F);
 }

@@ -40,7 +40,7 @@ void TurnEnd::beginResolution() {
     shotEnded();
 }
 
-void TurnEnd::checkThingState(float wait, float readyBubbleReturnSeconds) {
+void TurnEnd::checkThingState(float wait) {
     if (phase_ != Phase::resolving) return;
     phase_ = Phase::closing;
     secondsWaited_ = 0;
@@ -51,7 +51,17 @@ void TurnEnd::checkThingState(float wait, float readyBubbleReturnSeconds) {
                            delay(cannons ? stepPause : 0),
                            call([this] { board_.cannons.fireJustCreateWrapperBubbleType(); }),
                            delay(cannons ? cannonSeconds : 0), call([this] { decide(); }),  //
-                           delay(stepPause), call([=, this] { finish(readyBubbleReturnSeconds); })));
+                           delay(stepPause), call([this] { finish(); })));
+}
+
+void TurnEnd::awaitBlast(float seconds, Callback next) {
+    ++blastsAwaited_;
+    hold(Hold::effect);
+    board_.layer.after(seconds, [this, next = std::move(next)] {
+        if (next) next();
+        if (--blastsAwaited_ == 0) checkThingState(0);
+        release(Hold::effect);
+    });
 }
 
 void TurnEnd::stepSpecialKinds() {
@@ -69,9 +79,10 @@ void TurnEnd::decide() {
     setRoleplayDoorSubType(board_);
 }
 
-void TurnEnd::finish(float returnSeconds) {
+void TurnEnd::finish() {
     Armament& armed = board_.armed;
-    if (armed.toolUsed && !board_.attempt.won && !board_.attempt.lost) board_.queue.popReadyBubbleIn(returnSeconds);
+    if (armed.toolUsed && !board_.attempt.won && !board_.attempt.lost)
+        board_.queue.popReadyBubbleIn(board_.turn.readyReturnSeconds);
     // A tool that was armed and not fired, as when lightning struck, stays armed.
     if (std::exchange(armed.toolUsed, false)) armed.tools.clear();
 
@@ -127,7 +138,7 @@ void TurnEnd::GrandGameOver() {
 void TurnEnd::updateCheckGameMay(float seconds) {
     secondsWaited_ += seconds;
     if (secondsWaited_ < board_.pendingEffectTime + patienceSeconds) return;
-    if (phase_ == Phase::resolving) checkThingState(0);
+    if (phase_ == Phase::resolving && blastsAwaited_ == 0) checkThingState(0);
     if (phase_ == Phase::over && verdict() == Verdict::win) GrandGameOver();
 }
 

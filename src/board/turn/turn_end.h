@@ -27,7 +27,10 @@ public:
     /// The same, and forgets what the last resolution did.
     void beginResolution();
     /// Starts the closing steps after `delay`. Only the first call of a resolution counts.
-    void checkThingState(float delay, float readyBubbleReturnSeconds = 0.3F);
+    void checkThingState(float delay);
+    /// Keeps the turn open for a blast, or for the wait before one, and then calls `next`. The closing steps start when
+    /// the last of these waits is over, so lanterns may set each other off in any order.
+    void awaitBlast(float seconds, engine::Callback next = {});
 
     void hold(Hold reason);
     void release(Hold reason);
@@ -47,7 +50,7 @@ private:
     Verdict verdict() const;
     void stepSpecialKinds();
     void decide();
-    void finish(float returnSeconds);
+    void finish();
     /// Outside a turn: decides the level, or lets the player shoot.
     void resume();
     /// The moment for the level's tip, once.
@@ -59,6 +62,7 @@ private:
     engine::Node* carrier_;
     Phase phase_ = Phase::over;
     std::array<int, 3> holds_{};
+    int blastsAwaited_ = 0;
     float secondsWaited_ = 0;
     float settleSeconds_ = 0;
     bool decisionPutOff_ = false;

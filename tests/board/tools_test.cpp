@@ -1,0 +1,147 @@
+#include "board/armed_board_test.h"
+
+namespace {
+
+using enum BubbleType;
+
+class BoardTools : public ArmedBoardTest {
+protected:
+    void expectShooterAsBefore() {
+        EXPECT_EQ(board().readyKind(), red);
+        EXPECT_EQ(board().getRemainingBubbleCount(), 20);
+    }
+};
+
+TEST_F(BoardTools, AToolsShotCostsNone) {
+    struct Case {
+        const char* what;
+        const char* buttons;
+        Rows before;
+        Cell landing;
+        Rows after;
+    };
+    const Case cases[] = {
+        {"the colour bubble", "C", {"Y B B G G Y"}, {1, 2}, {"Y . . . . Y"}},
+        {"armed twice", "CC", {"Y B B G G Y"}, {1, 2}, {"Y . . . . Y"}},
+        {"it sets off a lantern", "C", {"Y Y Y Ly Y Y Y", ". . . . ."}, {1, 3}, {"Y Y"}},
+        {"the bird", "P", {"Y B ** G G Y"}, {1, 2}, {". . **"}},
+        {"delete five", "5", {"B B B B B B B B B"}, {1, 4}, {"B . . . . . . . B"}},
+        {"at the wall", "55", {"B B ** B B"}, {1, 0}, {". . ** . B"}},
+        {"through a lantern", "5", {"B B B B B Ly B B"}, {1, 2}, {". . . . . . . B"}},
+        {"the sparkling blast", "S", {"B B B B B B", "B B B B B"}, {2, 2}, {"B B . . B B", "B . . . B"}},
+        {"it spares the ceiling cell", "S", {"B B B B B"}, {1, 2}, {"B . B . B"}},
+        {"the fireball", "F", {"B . . . . ** **", ". . . . . Sw"}, {2, 5}, {"B"}},
+        {"the last one armed counts", "CPFS5", {"B B B B B B B B B"}, {1, 4}, {"B . . . . . . . B"}},
+        {"also the other way", "5SFPC", {"Y B B G G Y"}, {1, 2}, {"Y . . . . Y"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.before, "pandas 9");
+        press(test.buttons);
+        fireAt(test.landing);
+        EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
+        EXPECT_EQ(rows(), test.after);
+        EXPECT_EQ(board().getRemainingBubbleCount(), 20);
+        EXPECT_TRUE(isPlainColour(board().readyKind()));
+        game->wait(3);
+        expectNoStrays();
+    }
+}
+
+TEST_F(BoardTools, OneThatIsPutBackLeavesAnOrdinaryShot) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"C", [this] { board().TofuUpdateColorPolygonState(); }},
+        {"P", [this] { board().notifyUpdateMelonNondependentState(); }},
+        {"CP", [this] { board().notifyUpdateMelonNondependentState(); }},
+        {"5", [this] { board().setDelectTieBubbleSkirt(false), board().showAvenueCenterAni(); }},
+        {"S", [this] { board().setSparklingGreyBubbleFull(false), board().showAvenueCenterAni(); }},
+        {"CF", [this] { board().OpenFireballBubbleState(false), board().showAvenueCenterAni(); }},
+    };
+    for (const auto& [buttons, putBack] : cases) {
+        SCOPED_TRACE(buttons);
+        play({"B B B B"});
+        press(buttons);
+        putBack();
+        expectShooterAsBefore();
+        shootAt({1, 2});
+        EXPECT_EQ(rows(), (Rows{"B B B B", ". . R"}));
+    }
+}
+
+TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
+    for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
+        SCOPED_TRACE(buttons);
+        play(wall(15));
+        press(buttons);
+        settle();
+        EXPECT_EQ(board().readyKind(), greenShot);
+        EXPECT_FALSE(board().isLanternLoaded(red));
+        game->tap({360, 700});
+        settle();
+        EXPECT_EQ(board().getRemainingBubbleCount(), 19);
+    }
+}
+
+TEST_F(BoardTools, ItsLessonGivesColourBubblesForEver) {
+    play(wall(3), "", 11);
+    press("C");
+    board().TofuUpdateColorPolygonState();
+    EXPECT_EQ(board().readyKind(), colourShot);
+    play({"Y B B G G Y Y"}, "", 11);
+    press("C");
+    shootAt({1, 2});
+    EXPECT_EQ(board().readyKind(), colourShot);
+}
+
+TEST_F(BoardTools, ACoverThatAToolHitsCountsOnce) {
+    for (const char* button : {"5", "S"}) {
+        play({"B B+ B B B B B B"});
+        press(button);
+        shootAt({1, 2});
+        game->wait(3);
+        EXPECT_EQ(board().getRemainingBubbleCount(), 22) << button;
+    }
+}
+
+TEST_F(BoardTools, TheFireballOpensAGiftBagAndLeavesItInTheGrid) {
+    play({"B . . . . $1 $1"}, "", 299);
+    press("F");
+    game->tap({360, 700});
+    settle();
+    EXPECT_NE(at({0, 5}).kind, none);
+    game->wait(3);
+    expectNoStrays();
+}
+
+TEST_F(BoardTools, LightningStrikesEightAndSparesWhatIsDangerous) {
+    play({"B B B B B B B B B B"}, "pandas 9");
+    press("L");
+    game->wait(1.9);
+    EXPECT_FALSE(board().isAccepting());
+    ASSERT_TRUE(game->waitUntil([this] { return host->settled(); }, 1));
+    EXPECT_EQ(bubbleCount(), 4);
+
+    play({"XX Dk ** Sw B- $1 B= B B#"}, "pandas 2");
+    press("L");
+    settle();
+    EXPECT_EQ(rows(), Rows{"XX Dk ** Sw B- $1 B= . B"});
+    EXPECT_EQ(board().getNormalBubbleSubPandaCount(), 1);
+    EXPECT_EQ(board().getRemainingBubbleCount(), 20);
+}
+
+TEST_F(BoardTools, ThreeToolsMakeGlassThatALandingBreaks) {
+    play({"B- . XX XX . Dk N9"});
+    const std::pair<const char*, int> glassAfter[] = {{"1", 1}, {"2", 3}, {"3", 5}};
+    for (const auto& [button, expected] : glassAfter) {
+        press(button);
+        game->wait(1.5);
+        EXPECT_EQ(std::ranges::count(board().field().occupied(), Piece{glass}, [this](Cell cell) { return at(cell); }),
+                  expected);
+    }
+    expectNoStrays();
+    shootAt({1, 2});
+    EXPECT_FALSE(board().isLost());
+    EXPECT_EQ(bubbleCount(), 5) << "two have broken, and the shot has fallen";
+}
+
+}  // namespace
