@@ -146,14 +146,18 @@ TEST_F(BoardLanterns, GreenAndYellowLeaveTheTurnToAGreenLanternThatTheyReach) {
 }
 
 TEST_F(BoardLanterns, TheYellowShotWaitsForASideShotThatFliesFarther) {
-    Rows pillar(7, ". . . . . . . B B B B");
-    pillar[0] = "G@ G . . . . . B B B";
+    Rows pillar(7, ". . . . . B");
+    pillar[0] = "G@ G G G G G G G G G";
     play(pillar);
     press("y");
-    shootAt({7, 8});
-    EXPECT_EQ(at({0, 0}).sub, panda);
-    EXPECT_EQ(at({0, 1}).kind, green);
-    EXPECT_EQ(at({6, 8}).kind, none);
+    fireAt({7, 5});
+    const int before = bubbleCount();
+    ASSERT_TRUE(game->waitUntil([&] { return bubbleCount() > before; }));
+    game->wait(0.25);
+    EXPECT_EQ(at({6, 5}).kind, blue) << "the middle shot lies in its cell, and waits";
+    settle();
+    EXPECT_EQ(at({6, 5}).kind, none);
+    EXPECT_EQ(rows()[0], "G@ . . G G G G G G G");
     game->wait(3);
     expectNoStrays();
 }
