@@ -60,6 +60,8 @@ public:
     void checkCommonLayerType();
     /// Opens the lives shop.
     void showGameBuyZeroGenerate();
+    /// Offers a booster for sale.
+    void YoursBuyToolKeyPanel(ShowBuyToolType kind) { openBoosterDialog(kind); }
 
     void coinStoreClosing() override;
     void updateCertainlyToolState(ShowBuyToolType kind, int price, int offer) override;

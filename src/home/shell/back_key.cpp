@@ -46,7 +46,7 @@ std::vector<Rule> rulesFor(GameMetreLevelModifier& home) {
 
         {isShown(popups.livesShop), [&] { popups.livesShop->closeFullBuyAvenueLayerAni(); }},
         {isShown(popups.boosterDialog), [&] { popups.boosterDialog->RecordGameBoostersBuyChainAni(); }},
-        {home.launcher().dialogOpen(), [dialog] { dialog->LessonGameValueLayerAni(); }, true},
+        {isOpen(dialog), [dialog] { dialog->LessonGameValueLayerAni(); }, true},
         {isOpen(popups.languagePicker), [&] { popups.languagePicker->closeGameActivityLayer(); }, true},
 
         {popups.moreGames->isOpen()},

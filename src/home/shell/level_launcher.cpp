@@ -82,7 +82,7 @@ void LevelLauncher::onShutIsolationNowTouch() {
 GameCreationLayer* LevelLauncher::getPlayLayer() {
     if (dialog_) return dialog_;
     const bool shared = UserData::getJumperLevelId() >= firstLevelWithSharedDialog;
-    dialog_ = home_.addChild(shared ? GameCreationLayer::getInstance() : create<GameCreationLayer>(), dialogZ);
+    dialog_ = home_.addChild(shared ? GameCreationLayer::getInstance() : make<GameCreationLayer>(), dialogZ);
     dialog_->InitActEbco();
     return dialog_;
 }

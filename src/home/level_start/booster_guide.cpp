@@ -1,0 +1,88 @@
+#include "home/level_start/booster_guide.h"
+
+#include <algorithm>
+
+#include "core/player/keys.h"
+#include "core/ui/captions.h"
+#include "engine/anim/rig.h"
+#include "home/level_start/booster_row.h"
+
+using namespace engine;
+using Kind = ShowBuyToolType;
+
+namespace {
+
+struct Lesson {
+    int levelIndex;
+    Kind kind;
+    BoolKey seen;
+    TextId text;
+};
+
+constexpr std::array<Lesson, 6> lessons{{
+    {16, Kind::superSwap, {"bShowSwapGuide"}, TextId{462}},
+    {19, Kind::lightning, {"bShowLightningGuide"}, TextId{463}},
+    {23, Kind::addBubbles, {"SubsetShowAdd3BubblesGuide"}, TextId{398}},
+    {71, Kind::badBoon, {"bShowBadBoonGuide"}, TextId{464}},
+    {91, Kind::death, {"bShowDeathGuide"}, TextId{466}},
+    {161, Kind::darkPowers, {"bShowDarkPowersGuide"}, TextId{465}},
+}};
+
+constexpr ResourceId guideLayout{1039};
+constexpr ResourceId textLabel{96};
+constexpr ResourceId figurePlace{373};
+constexpr Frames opening{0, 65};
+constexpr Frames closing{180, 200};
+constexpr int guideZ = 10;
+
+constexpr std::string_view figureRig = "boo_sickleave/tra_data/guide.skel";
+constexpr std::string_view fingerRig = "boo_sickleave/boo_end_to_end/finger.skel";
+constexpr float rigScale = 1.1f;
+constexpr Vec2 fingerOffset{4, -16};
+
+Rig* addRig(Node* parent, std::string_view file) {
+    auto* rig = parent->add<Rig>(file);
+    rig->setScale(rigScale);
+    rig->loop("animation");
+    return rig;
+}
+
+}  // namespace
+
+void BoosterGuide::showIfDue(int levelIndex) {
+    const auto* lesson = std::ranges::find(lessons, levelIndex, &Lesson::levelIndex);
+    if (lesson == lessons.end() || lesson->seen.get() || isShown()) return;
+    const auto candidates = lesson->kind == Kind::superSwap ? row_.offered() : row_.grantable();
+    if (std::ranges::count(candidates, lesson->kind) == 0) return;
+
+    lesson->seen.set(true);
+    guided_ = lesson->kind;
+    showPlayCollapseGuide(lesson->text, row_.raise(lesson->kind));
+}
+
+void BoosterGuide::showPlayCollapseGuide(TextId text, Node* slot) {
+    layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
+    setTextTonight(layout_, textLabel, text);
+    addRig(nodeIn(layout_, figurePlace), figureRig);
+    layout_->play(opening);
+
+    finger_ = addRig(slot, fingerRig);
+    finger_->setPosition(fingerOffset);
+}
+
+bool BoosterGuide::takesTap(Kind kind) {
+    if (guided_ != kind) return false;
+    guided_.reset();
+    if (kind == Kind::addBubbles) Key::addThreeBubbles.set(true);
+    finger_->setVisible(false);
+    layout_->play(closing);
+    layout_->after(closing.seconds(), [this] { DelightedPlayLayerGuide(); });
+    return true;
+}
+
+void BoosterGuide::DelightedPlayLayerGuide() {
+    if (!isShown()) return;
+    guided_.reset();
+    std::exchange(finger_, nullptr)->removeFromParent();
+    std::exchange(layout_, nullptr)->removeFromParent();
+}

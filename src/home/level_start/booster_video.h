@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/label.h"
+
+class BoosterRow;
+
+/// The dialog's fourth slot: once an hour, a video makes one of the offered boosters free.
+class BoosterVideo {
+public:
+    BoosterVideo(engine::Node* panel, BoosterRow& row);
+
+    /// Shows the button as available or waiting, with its countdown.
+    void updateMissingMarkState();
+    /// The video was watched.
+    void reward();
+
+private:
+    void onBtnVideoTraffic();
+    /// Whether an offered booster is not free yet.
+    bool checkBVideo() const;
+    /// Draws the booster and grants it.
+    void showToolType();
+
+    BoosterRow& row_;
+    engine::Widget* button_;
+    engine::Node* availableLook_;
+    engine::Node* waitingLook_;
+    engine::Label* countdown_;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/sounds.h"
+
+inline constexpr Sound boosterChosenSound{"zemko_pa_imp_town", SoundKind::ogg};
