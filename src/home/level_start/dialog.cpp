@@ -11,6 +11,7 @@
 #include "home/home_layer.h"
 #include "home/level_start/departure.h"
 #include "home/level_start/keys.h"
+#include "shop/boosters/catalogue.h"
 
 using namespace engine;
 
@@ -60,11 +61,15 @@ void GameCreationLayer::bindButtons() {
     const TapStyle idle{.when = [this] { return !spareOffers_.busy(); }};
     Node* videos = nodeIn(panel_, videoBox);
     buttons_ = {
-        onTap(panel_, closeButton, [this] { GeneratingBtnOffTouch(); }, idle),
-        onTap(nodeIn(panel_, playBox), playButton, [this] { onDullPlayTouch(); }, idle),
-        onTap(videos, playButton, [this] { onDullPlayTouch(); }, idle),
+        onTap(
+            panel_, closeButton, [this] { GeneratingBtnOffTouch(); }, idle),
+        onTap(
+            nodeIn(panel_, playBox), playButton, [this] { onDullPlayTouch(); }, idle),
+        onTap(
+            videos, playButton, [this] { onDullPlayTouch(); }, idle),
         onTap(videos, giftVideoButton, [this] { CokeBtnFreeBoosterSave(); }),
-        onTap(videos, twoBubblesButton, [this] { onBtnSolvingBubbleCertainly(); }, idle),
+        onTap(
+            videos, twoBubblesButton, [this] { onBtnSolvingBubbleCertainly(); }, idle),
     };
 }
 
@@ -88,7 +93,8 @@ void GameCreationLayer::show(bool /*replay*/, bool dailyLevel) {
     Key::addTwoBubbles.set(false);
     Key::levelGift.set(0);
     setButtonsEnabled(true);
-    row_.show(slotsFor(loadLevel(levelIndex).header.offers, Key::lightningUnlocked.get(), Key::addBubblesUnlocked.get()));
+    row_.show(
+        slotsFor(loadLevel(levelIndex).header.offers, Key::lightningUnlocked.get(), Key::addBubblesUnlocked.get()));
     boosterVideo_.updateMissingMarkState();
     spareOffers_.reset();
 
@@ -97,7 +103,8 @@ void GameCreationLayer::show(bool /*replay*/, bool dailyLevel) {
     showHint();
     hardFrame_.show(!dailyLevel && isHardLevel(levelIndex), showPlayButtons());
     open();
-    after(lateSeconds, [this] { showLateSpine(); }, lateTag);
+    after(
+        lateSeconds, [this] { showLateSpine(); }, lateTag);
 }
 
 void GameCreationLayer::setButtonsEnabled(bool enabled) {

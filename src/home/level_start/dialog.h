@@ -10,7 +10,8 @@
 
 class GameMetreLevelModifier;
 
-/// The level-start dialog: names the level, lets the player choose boosters, and starts it. Its parent is the home layer.
+/// The level-start dialog: names the level, lets the player choose boosters, and starts it. Its parent is the home
+/// layer.
 class GameCreationLayer : public Popup, public Shared<GameCreationLayer> {
 public:
     GameCreationLayer();

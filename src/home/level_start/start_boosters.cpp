@@ -16,7 +16,11 @@ const std::array<StartBooster, 6>& startBoosters() {
         {Kind::addBubbles, Key::useAddBubbles, {"bAdd3BubbleUse"}, Key::freeAddBubbles, "game_target_booster5_taped"},
         {Kind::badBoon, Key::useBadBoon, {"bBadBoonUse"}, Key::freeBadBoon, "game_target_booster3_taped"},
         {Kind::death, Key::useDeath, {"bDeathUse"}, Key::freeDeath, "game_target_booster4_taped"},
-        {Kind::darkPowers, Key::useDarkPowers, {"bDarkPowersUse", true}, Key::freeDarkPowers, "game_target_booster5_taped"},
+        {Kind::darkPowers,
+         Key::useDarkPowers,
+         {"bDarkPowersUse", true},
+         Key::freeDarkPowers,
+         "game_target_booster5_taped"},
     }};
     return table;
 }

@@ -1,0 +1,107 @@
+#include "home/level_start/spare_offers.h"
+
+#include <algorithm>
+
+#include "core/java/bridge.h"
+#include "core/java/rewarded_video.h"
+#include "core/player/keys.h"
+#include "core/player/lives.h"
+#include "engine/base/random.h"
+#include "home/home_layer.h"
+#include "home/level_start/booster_row.h"
+#include "home/level_start/sounds.h"
+
+using namespace engine;
+using Kind = ShowBuyToolType;
+
+namespace {
+
+constexpr ResourceId sightSeat{944}, selectedRing{970};
+constexpr ResourceId openFreePanel{1029}, giftHolder{1032}, giftIcons{1038}, watchBox{1033}, videoButton{746};
+constexpr std::string_view giftRig = "boo_sickleave/boo_rush/play_gift.skel";
+constexpr int openFreePlacement = 23, doubleSeedsPlacement = 12;
+
+/// The level's gift value of each is its place here, from 1.
+constexpr std::array giftOrder{Kind::superSight, Kind::superSwap,  Kind::lightning, Kind::addBubbles,
+                               Kind::badBoon,    Kind::darkPowers, Kind::death};
+constexpr float unwrapSeconds = 0.8f, leapSeconds = 0.3f, restSeconds = 0.4f;
+constexpr float leapHeight = 200, wrappedScale = 0.3f;
+
+int drawGiftValue(const std::vector<Kind>& offered) {
+    std::vector<int> values;
+    for (int i = 0; i < std::ssize(giftOrder); ++i) {
+        if (std::ranges::count(offered, giftOrder.at(i)) > 0) values.push_back(i + 1);
+    }
+    return values.empty() ? 1 : values.at(engine::random().below(static_cast<int>(values.size())));
+}
+
+}  // namespace
+
+SpareOffers::SpareOffers(Node* panel, BoosterRow& row)
+    : panel_(panel),
+      row_(row),
+      openFreeButton_(
+          onTap(nodeIn(panel, openFreePanel), videoButton, [this] { onConvexQuickFreeTouch(); }, {.click = false})),
+      gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)) {
+    onTap(panel, sightSeat, [this] { onBtnSightAlias(); });
+    onTap(nodeIn(panel, watchBox), videoButton, [this] { onBtnWatchFlash(); }, {.click = false});
+}
+
+void SpareOffers::reset() {
+    watchedForSight_ = busy_ = false;
+    nodeIn(panel_, sightSeat, selectedRing)->setVisible(false);
+    for (Node* icon : nodeIn(panel_, giftIcons)->children()) icon->setVisible(false);
+    openFreeButton_->setEnabled(true);
+    gift_->setVisible(true);
+    gift_->loop("standy");
+}
+
+void SpareOffers::dialogClosed() {
+    if (std::exchange(watchedForSight_, false)) addBoosters(Kind::superSight, -1);
+}
+
+void SpareOffers::onBtnSightAlias() {
+    if (watchedForSight_) return;
+    if (boosterStock(Kind::superSight) == 0) {
+        return static_cast<GameMetreLevelModifier&>(hostOf(panel_)).YoursBuyToolKeyPanel(Kind::superSight);
+    }
+    const bool selected = !Key::useSight.get();
+    Key::useSight.set(selected);
+    nodeIn(panel_, sightSeat, selectedRing)->setVisible(selected);
+    if (selected) sendStatistics("game_target_booster1_taped");
+}
+
+void SpareOffers::onBtnWatchFlash() {
+    if (!std::exchange(watchedForSight_, true)) playSoundSurvey(boosterChosenSound);
+}
+
+void SpareOffers::onConvexQuickFreeTouch() {
+    playSoundSurvey(boosterChosenSound);
+    openFreeButton_->setEnabled(false);
+    const VideoRequest request{openFreePlacement, "23open_free", "play_watch_video_open_free_taped"};
+    if (!requestVideo(request, panel_, [this] { unwrapGift(); })) hostOf(panel_).showLimitAdsLayer();
+}
+
+void SpareOffers::unwrapGift() {
+    busy_ = true;
+    const int value = drawGiftValue(row_.offered());
+    Key::levelGift.set(value);
+    gift_->play("open");
+
+    Node* icon = nodeIn(panel_, giftIcons, fillIn("props_%d", value));
+    icon->setScale(wrappedScale);
+    icon->run(
+        sequence(delay(unwrapSeconds), show(), spawn(scaleTo(leapSeconds, 1), jumpBy(leapSeconds, {}, leapHeight, 1)),
+                 call([this] { gift_->setVisible(false); }), delay(restSeconds), call([this] { busy_ = false; })));
+}
+
+void SpareOffers::CostBtnWatchDoubleEnvironmentTouch(GameMetreLevelModifier& home) {
+    playSoundSurvey(Sounds::click);
+    if (!Lives::load().canPlay()) return home.showGameBuyZeroGenerate();
+    if (!requestVideo({doubleSeedsPlacement, "12double_seeds"}, nullptr, {})) home.showLimitAdsLayer();
+}
+
+void SpareOffers::onBtnSealDoubleSdkCloseTouch(Node* dialog) {
+    playSoundSurvey(Sounds::click);
+    exitLayerPaletteEffect(dialog);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/anim/rig.h"
+#include "engine/ui/widget.h"
+
+class BoosterRow;
+class GameMetreLevelModifier;
+
+/// Offers of the level-start dialog that are switched off: their panels are there, and nothing shows them.
+class SpareOffers {
+public:
+    SpareOffers(engine::Node* panel, BoosterRow& row);
+
+    /// The dialog opens.
+    void reset();
+    /// Its close button was tapped: a super sight taken from the watch offer is spent.
+    void dialogClosed();
+    /// While the open-free gift is being unwrapped.
+    bool busy() const { return busy_; }
+
+    // An offer of doubled seeds, which has no buttons.
+    static void CostBtnWatchDoubleEnvironmentTouch(GameMetreLevelModifier& home);
+    static void onBtnSealDoubleSdkCloseTouch(engine::Node* dialog);
+
+private:
+    /// The super sight's button.
+    void onBtnSightAlias();
+    /// The watch offer.
+    void onBtnWatchFlash();
+    /// The open-free offer: a video for one of the offered boosters.
+    void onConvexQuickFreeTouch();
+    void unwrapGift();
+
+    engine::Node* panel_;
+    BoosterRow& row_;
+    engine::Widget* openFreeButton_;
+    engine::Rig* gift_;
+    bool watchedForSight_ = false;
+    bool busy_ = false;
+};
