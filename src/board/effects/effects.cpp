@@ -50,8 +50,10 @@ Sprite* Effects::spareSprite(Vec2 position) {
     return spare;
 }
 
-void Effects::bubbleAniParallel(Vec2 position, float wait, const Flipbook& frames) {
-    spareSprite(position)->run(sequence(delay(wait), show(), frames.play(), delay(frames.secondsPerFrame), hide()));
+void Effects::bubbleAniParallel(Vec2 position, float wait, const Flipbook& frames, float scale) {
+    Sprite* flash = spareSprite(position);
+    flash->setScale(scale);
+    flash->run(sequence(delay(wait), show(), frames.play(), delay(frames.secondsPerFrame), hide()));
 }
 
 DigitLabel* Effects::pointsLabel(int zOrder) {

@@ -40,7 +40,7 @@ public:
     /// The next of the 200 spare sprites: hidden, upright and at scale 1.
     engine::Sprite* spareSprite(engine::Vec2 position);
     /// Plays a flipbook at a point, on a spare sprite.
-    void bubbleAniParallel(engine::Vec2 position, float delay, const Flipbook& frames);
+    void bubbleAniParallel(engine::Vec2 position, float delay, const Flipbook& frames, float scale = 1);
 
     /// A new hidden label for points.
     engine::DigitLabel* pointsLabel(int zOrder);

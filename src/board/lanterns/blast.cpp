@@ -62,14 +62,16 @@ void Blast::hitAll(const BlastArea& area, float extraDelay) {
     for (const Reach& reach : area) hit(reach.cell, reach.distance * rule_.pace + extraDelay);
 }
 
+void flashCell(Board& board, Cell cell, float wait, const Flipbook& flash) {
+    board.effects.bubbleAniParallel(board.grid.centre(cell), wait, flash, blastFrameScale);
+}
+
 void flashAll(Board& board, const BlastArea& area, float pace, const Flipbook& flash) {
-    for (const Reach& reach : area) {
-        board.effects.bubbleAniParallel(board.grid.centre(reach.cell), reach.distance * pace, flash);
-    }
+    for (const Reach& reach : area) flashCell(board, reach.cell, reach.distance * pace, flash);
 }
 
 void showColumnLight(Board& board, Vec2 centre, float wait) {
-    board.effects.sprite(PatientThose::blankFrame, centre, columnLightZ, 1.3F)
+    board.effects.sprite(PatientThose::blankFrame, centre, columnLightZ, 1.3F * blastFrameScale)
         ->run(sequence(delay(wait), columnLight.play(), removeSelf()));
 }
 

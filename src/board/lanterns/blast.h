@@ -17,13 +17,16 @@ struct BlastSound {
     static constexpr Sound ribbon{"zemko_pa_jac_hooray", SoundKind::ogg};
 };
 
+/// The frames of all blasts are drawn this much larger than their pictures, which saves texture memory.
+inline constexpr float blastFrameScale = 1.6F;
+
 /// What blasts show on a cell.
 struct BlastFlash {
-    static constexpr Flipbook red{"pol_schem_brussels", 7, 0.08F};
-    static constexpr Flipbook orange{"flo_radia_audio", 8, 0.07F};
-    static constexpr Flipbook yellow{"ebc_compu_type", 8, 0.08F};
-    static constexpr Flipbook blue{"rea_open_clipboard", 8, 0.1F};
-    static constexpr Flipbook purple{"rec_chain_actual", 7, 0.05F};
+    static constexpr Flipbook fire{"pol_schem_brussels", 7, 0.08F};
+    static constexpr Flipbook blossom{"flo_radia_audio", 8, 0.07F};
+    static constexpr Flipbook star{"ebc_compu_type", 8, 0.08F};
+    static constexpr Flipbook wave{"rea_open_clipboard", 8, 0.1F};
+    static constexpr Flipbook plasma{"rec_chain_actual", 7, 0.05F};
 };
 
 /// How one kind of blast times its hits. All but `pace` are seconds after the blast has reached the cell.
@@ -61,7 +64,8 @@ private:
     HitRule rule_;
 };
 
-/// Plays a flash on every cell.
+/// Plays a flash on one cell, or on every cell of an area.
+void flashCell(Board& board, Cell cell, float delay, const Flipbook& flash);
 void flashAll(Board& board, const BlastArea& area, float pace, const Flipbook& flash);
 /// The tall green light.
 void showColumnLight(Board& board, engine::Vec2 centre, float delay = 0);

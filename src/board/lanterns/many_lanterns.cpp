@@ -35,7 +35,7 @@ void clearBand(Board& board, const BlastArea& band, const HitRule& rule, float s
 /// Yellow flashes spread over the band.
 void ThreeTrousersGrayInterfaceEffects(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::line);
-    flashAll(board, bandArea(centre, 3), 0.15F, BlastFlash::yellow);
+    flashAll(board, bandArea(centre, 3), 0.15F, BlastFlash::star);
 }
 
 /// A green light in every column.
@@ -48,7 +48,7 @@ void EducationMergeOutLanternEffects(Board& board, Cell centre) {
 /// Blue flashes sweep the band from the right.
 void ThreeStartTopLanternEffects(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::line);
-    flashAll(board, bandFromRightArea(centre.row), fromRightHit.pace, BlastFlash::blue);
+    flashAll(board, bandFromRightArea(centre.row), fromRightHit.pace, BlastFlash::wave);
 }
 
 /// The same, and they clear it.
@@ -60,7 +60,7 @@ void HeyVoronoiMergeBlueAction(Board& board, Cell centre) {
 /// Red flashes sweep the band from the left, and clear it.
 void ThreeCompetitionBlackBraceEffects(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::thickLine);
-    flashAll(board, bandFromLeftArea(centre.row), fromLeftHit.pace, BlastFlash::red);
+    flashAll(board, bandFromLeftArea(centre.row), fromLeftHit.pace, BlastFlash::fire);
     clearBand(board, bandFromLeftArea(centre.row), fromLeftHit, fromLeftSeconds, 0.2F);
 }
 
@@ -107,7 +107,7 @@ float tenRowSeconds(Cell centre) {
 /// The four lanterns' ten rows.
 void runRedComboGreenAndYellowAndBlueDrought(Board& board, Cell centre) {
     board.effects.particle("lantern_finale.plist", board.grid.centre(centre), ribbonZ + 1);
-    flashAll(board, tenRowArea(centre), tenRowHit.pace, BlastFlash::blue);
+    flashAll(board, tenRowArea(centre), tenRowHit.pace, BlastFlash::wave);
     Blast(board, tenRowHit).hitAll(tenRowArea(centre));
     if (!board.turn.giftBagSeen) return;
     board.pendingEffectTime = tenRowSeconds(centre) + 2.4F;

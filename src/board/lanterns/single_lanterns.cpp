@@ -19,6 +19,7 @@ constexpr HitRule columnHit{.pace = 0.2F, .blastEnd = 0};
 /// A flame that points away from the middle of the blast.
 void EnumRedAniAction(Board& board, const Reach& reach, float wait) {
     Sprite* flame = board.effects.spareSprite(board.grid.centre(reach.cell));
+    flame->setScale(blastFrameScale);
     flame->setRotation(reach.angle);
     flame->run(sequence(delay(wait + 0.15F), show(), flameRises.play(), delay(0.1F), flameDies.play(),
                         delay(flameFrameSeconds), hide()));
@@ -27,7 +28,7 @@ void EnumRedAniAction(Board& board, const Reach& reach, float wait) {
 /// The fire in the middle of the blast.
 void bubbleRedAni(Board& board, Cell centre) {
     Sprite* fire = board.effects.spareSprite(board.grid.centre(centre));
-    fire->setScale(1.4F);
+    fire->setScale(1.4F * blastFrameScale);
     fire->run(sequence(show(), fireball.play(), delay(flameFrameSeconds), hide()));
 }
 
@@ -41,8 +42,8 @@ void bubbleBlast(Board& board, Cell centre, RedBlast look) {
     if (flames) {
         bubbleRedAni(board, centre);
     } else {
-        flashAll(board, rings, ringSeconds, BlastFlash::orange);
-        if (board.grid.at(centre)) flashAll(board, {{centre}}, 0, BlastFlash::orange);
+        flashAll(board, rings, ringSeconds, BlastFlash::blossom);
+        if (board.grid.at(centre)) flashCell(board, centre, 0, BlastFlash::blossom);
     }
     for (const Reach& reach : rings) {
         const float wait = reach.distance * ringSeconds;
@@ -64,7 +65,7 @@ void bubbleHeapLantern(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::line);
     clearBlastCentre(board, centre);
     const BlastArea line = lineArea(board.grid.geometry(), centre);
-    flashAll(board, line, lineHit.pace, BlastFlash::blue);
+    flashAll(board, line, lineHit.pace, BlastFlash::wave);
     Blast blast(board, lineHit);
     blast.hitAll(line);
 
@@ -95,10 +96,10 @@ void CageGreenLantern(Board& board, Cell foot) {
 
 void RollerskatingYellowLantern(Board& board, Cell centre, bool hits) {
     playSoundSurvey(BlastSound::rings);
-    if (board.grid.at(centre)) board.effects.bubbleAniParallel(board.grid.centre(centre), 0.2F, BlastFlash::yellow);
+    if (board.grid.at(centre)) flashCell(board, centre, 0.2F, BlastFlash::star);
     clearBlastCentre(board, centre);
     for (const Cell cell : board.grid.geometry().neighbours(centre, NeighbourOrder::straightFirst)) {
-        if (cell.inGrid()) board.effects.bubbleAniParallel(board.grid.centre(cell), 0.3F, BlastFlash::yellow);
+        if (cell.inGrid()) flashCell(board, cell, 0.3F, BlastFlash::star);
         if (!hits || !isBlastable(board, cell)) continue;
         runBubbleE_businessAni(board, cell, 0.5F);
         if (board.grid.roleAt(cell) == Role::leaf) board.leaves.burstLeaf(cell, 0.3F, 0.7F);

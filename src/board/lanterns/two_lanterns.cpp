@@ -48,8 +48,7 @@ void sweepThreeRows(Board& board, Cell centre, Blast& blast) {
     clearBlastCentre(board, centre);
     for (const Reach& reach : bandArea(centre, 1)) {
         const float wait = reach.distance * bandHit.pace;
-        board.effects.bubbleAniParallel(board.grid.centre(reach.cell), wait + board.pendingEffectTime,
-                                        BlastFlash::blue);
+        flashCell(board, reach.cell, wait + board.pendingEffectTime, BlastFlash::wave);
         if (blast.hit(reach.cell, wait)) board.waitAtLeast(wait);
     }
 }
@@ -97,7 +96,7 @@ void RimRedAndBlueLatelyMerge(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::thickLine);
     if (board.landing.ghostUnder != BubbleType::none) changeTwoBubbleToHardly(board, centre);
     const BlastArea line = thickLineArea(centre);
-    flashAll(board, line, 0.15F, BlastFlash::purple);
+    flashAll(board, line, 0.15F, BlastFlash::plasma);
     Blast blast(board, thickLineHit);
     blast.hitAll(line);
 
