@@ -32,20 +32,30 @@ void clearBand(Board& board, const BlastArea& band, const HitRule& rule, float s
 
 // The stages.
 
-/// Yellow flashes spread over the band.
+/// Stars spread over the band.
 void ThreeTrousersGrayInterfaceEffects(Board& board, Cell centre) {
-    playSoundSurvey(BlastSound::line);
     flashAll(board, bandArea(centre, 3), 0.15F, BlastFlash::star);
+}
+
+/// The stage of the stars.
+void PathThreeMergeFestivalAction(Board& board, Cell centre) {
+    playSoundSurvey(BlastSound::line);
+    ThreeTrousersGrayInterfaceEffects(board, centre);
 }
 
 /// A green light in every column.
 void EducationMergeOutLanternEffects(Board& board, Cell centre) {
-    playSoundSurvey(BlastSound::column);
     for (int column = 0; column < boardColumns; ++column)
         showColumnLight(board, board.grid.centre({centre.row, column}));
 }
 
-/// Blue flashes sweep the band from the right.
+/// The stage of the lights.
+void runThreeMergeTransactionMixup(Board& board, Cell centre) {
+    playSoundSurvey(BlastSound::column);
+    EducationMergeOutLanternEffects(board, centre);
+}
+
+/// Waves sweep the band from the right.
 void ThreeStartTopLanternEffects(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::line);
     flashAll(board, bandFromRightArea(centre.row), fromRightHit.pace, BlastFlash::wave);
@@ -57,11 +67,16 @@ void HeyVoronoiMergeBlueAction(Board& board, Cell centre) {
     clearBand(board, bandFromRightArea(centre.row), fromRightHit, 2.4F, 0.5F);
 }
 
-/// Red flashes sweep the band from the left, and clear it.
+/// Fire sweeps the band from the left, and clears it.
 void ThreeCompetitionBlackBraceEffects(Board& board, Cell centre) {
-    playSoundSurvey(BlastSound::thickLine);
     flashAll(board, bandFromLeftArea(centre.row), fromLeftHit.pace, BlastFlash::fire);
     clearBand(board, bandFromLeftArea(centre.row), fromLeftHit, fromLeftSeconds, 0.2F);
+}
+
+/// The stage of the fire.
+void DiseaseThreeCloneBlackAction(Board& board, Cell centre) {
+    playSoundSurvey(BlastSound::thickLine);
+    ThreeCompetitionBlackBraceEffects(board, centre);
 }
 
 struct Stage {
@@ -70,10 +85,10 @@ struct Stage {
 };
 
 Stage bandLight(Cell centre) {
-    return {ThreeTrousersGrayInterfaceEffects, 0.15F * columnsToFarWall(centre) + 0.64F};
+    return {PathThreeMergeFestivalAction, 0.15F * columnsToFarWall(centre) + 0.64F};
 }
 constexpr Stage blueSweep{ThreeStartTopLanternEffects, 2.1F};
-constexpr Stage redClearing{ThreeCompetitionBlackBraceEffects, fromLeftSeconds};
+constexpr Stage redClearing{DiseaseThreeCloneBlackAction, fromLeftSeconds};
 
 void playStages(Board& board, Cell centre, std::initializer_list<Stage> stages) {
     clearBlastCentre(board, centre);
@@ -118,12 +133,12 @@ void runRedComboGreenAndYellowAndBlueDrought(Board& board, Cell centre) {
 
 void bubbleRedAndThinAndYellowEntityMerge(Board& board, Cell centre) {
     lookForGiftBags(board, centre);
-    playStages(board, centre, {bandLight(centre), {EducationMergeOutLanternEffects, 2.15F}, redClearing});
+    playStages(board, centre, {bandLight(centre), {runThreeMergeTransactionMixup, 2.15F}, redClearing});
 }
 
 void AccordingtoRedAndPlanAndBlueLanternMerge(Board& board, Cell centre) {
     lookForGiftBags(board, centre);
-    playStages(board, centre, {{EducationMergeOutLanternEffects, 2.1F}, blueSweep, redClearing});
+    playStages(board, centre, {{runThreeMergeTransactionMixup, 2.1F}, blueSweep, redClearing});
 }
 
 void bubbleBringConnectedYellowAndBlueLanternMerge(Board& board, Cell centre) {
@@ -134,7 +149,7 @@ void bubbleBringConnectedYellowAndBlueLanternMerge(Board& board, Cell centre) {
 void bubbleDictionariesAndYellowAndBlueLanternSafe(Board& board, Cell centre) {
     CheckCanadianRawBlueHaveGiftBag(board, centre);
     playStages(board, centre,
-               {bandLight(centre), {EducationMergeOutLanternEffects, 1.8F}, {HeyVoronoiMergeBlueAction, 2.1F}});
+               {bandLight(centre), {runThreeMergeTransactionMixup, 1.8F}, {HeyVoronoiMergeBlueAction, 2.1F}});
 }
 
 void bubbleRedAndSosoAndYellowArgumentBlueLanternMerge(Board& board, Cell centre) {
