@@ -37,12 +37,13 @@ constexpr int guideZ = 10;
 
 constexpr std::string_view figureRig = "boo_sickleave/tra_data/guide.skel";
 constexpr std::string_view fingerRig = "boo_sickleave/boo_end_to_end/finger.skel";
-constexpr float rigScale = 1.1f;
+constexpr float figureScale = 0.95f;
+constexpr float fingerScale = 1.1f;
 constexpr Vec2 fingerOffset{4, -16};
 
-Rig* addRig(Node* parent, std::string_view file) {
+Rig* addRig(Node* parent, std::string_view file, float scale) {
     auto* rig = parent->add<Rig>(file);
-    rig->setScale(rigScale);
+    rig->setScale(scale);
     rig->loop("animation");
     return rig;
 }
@@ -63,10 +64,10 @@ void BoosterGuide::showIfDue(int levelIndex) {
 void BoosterGuide::showPlayCollapseGuide(TextId text, Node* slot) {
     layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
     setTextTonight(layout_, textLabel, text);
-    addRig(nodeIn(layout_, figurePlace), figureRig);
+    addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
     layout_->play(opening);
 
-    finger_ = addRig(slot, fingerRig);
+    finger_ = addRig(slot, fingerRig, fingerScale);
     finger_->setPosition(fingerOffset);
 }
 

@@ -1,0 +1,213 @@
+#include "core/player/lives.h"
+#include "core/store_items.h"
+#include "home/boxes/milestones.h"
+#include "home/shell/tab_bar.h"
+#include "online/server_clock.h"
+#include "shop/popups/holiday_gift.h"
+#include "support/home_test.h"
+
+using namespace testing;
+
+namespace {
+
+/// Without a server no daily reward comes between a test and its subject.
+class HomeSceneTest : public HomeTest {
+protected:
+    HomeSceneTest() : HomeTest({.server = "none"}) {}
+};
+
+constexpr std::string_view coinLabel = "top_panel/coin_panel/coin_count";
+
+}  // namespace
+
+TEST_F(HomeSceneTest, LivesComeBackWithTheClock) {
+    Lives{.count = 2, .since = getAllRewrite()}.save();
+    arrive(3);
+    EXPECT_EQ(game->textAt("lives_timer"), "30:00");
+
+    game->moveClock(4000);
+    game->wait(1);
+    EXPECT_EQ(game->textAt("lives/lives_count"), "4");
+    EXPECT_THAT(game->textAt("lives_timer"), AnyOf("30:00", "29:59"));
+
+    game->moveClock(1800);
+    game->wait(1);
+    EXPECT_EQ(game->textAt("lives_full"), "Full");
+    EXPECT_FALSE(game->sees("lives_timer"));
+}
+
+TEST_F(HomeSceneTest, LivesAreBoughtOnlyWithEnoughCoinsAndAnUnlimitedDayEnds) {
+    Key::coins.set(298);
+    arrive(3);
+    home().btnBuyLive(BuyLivesType::unlimitedDay);
+    EXPECT_TRUE(isShown(home().popups().coinStore));
+    EXPECT_FALSE(Lives::load().unlimited());
+
+    Key::coins.set(299);
+    home().btnBuyLive(BuyLivesType::unlimitedDay);
+    EXPECT_EQ(game->textAt(coinLabel), "0");
+    EXPECT_EQ(game->textAt("lives_timer"), "24:00:00");
+    EXPECT_TRUE(game->sees("unlimited_mark"));
+    EXPECT_THAT(game->takeSent(), Contains("sendStatistics buy_lives3_buy"));
+
+    game->moveClock(secondsPerDay);
+    game->wait(1);
+    EXPECT_FALSE(game->sees("unlimited_mark"));
+    EXPECT_TRUE(game->sees("lives_full"));
+}
+
+TEST_F(HomeSceneTest, TheDaysCountersStartAgainOnTheNextDay) {
+    arrive(3);
+    Key::lifeVideosToday.set(4);
+    arrive(3);
+    EXPECT_EQ(Key::lifeVideosToday.get(), 4);
+    game->moveClock(secondsPerDay);
+    arrive(3);
+    EXPECT_EQ(Key::lifeVideosToday.get(), 0);
+}
+
+TEST_F(HomeTest, ANewYearRestartsTheTimersAndLeavesNoServerStampInTheFuture) {
+    arrive(3);
+    Lives{.count = 1}.save();
+    Key::yearOfLastReset.set(2025);
+    game->wait(1);
+    EXPECT_EQ(Key::yearOfLastReset.get(), 2026);
+    EXPECT_EQ(Key::lives.get(), 1);
+
+    Key::dailyRewardClaimTime.set(365 * secondsPerDay);
+    Key::freeDropTime.set(365 * secondsPerDay);
+    game->wait(1);
+    EXPECT_NEAR(Key::dailyRewardClaimTime.get(), WinterTimeData::HoleTallTimeAllSecs(), 1);
+    EXPECT_NEAR(Key::freeDropTime.get(), WinterTimeData::HoleTallTimeAllSecs(), 1);
+}
+
+TEST_F(HomeSceneTest, TabsUnlockWithProgressAndIgnoreTapsWhileAPageSlides) {
+    arrive(0);
+    for (const char* tab : {"farm_tab", "free_coins_tab", "wardrobe_tab"}) EXPECT_FALSE(game->canTap(tab)) << tab;
+
+    arrive(9);
+    game->tap("free_coins_tab");
+    game->wait(0.2);
+    game->tap("home_page_tab");
+    game->wait(1);
+    EXPECT_EQ(home().tabs().current(), Tab::freeCoins);
+    EXPECT_EQ(home().tabs().button(Tab::freeCoins)->position(), (engine::Vec2{490, 140}));
+    EXPECT_FALSE(game->sees(homePlay));
+    game->back();
+    EXPECT_FALSE(home().settings().isOpen());
+
+    tapAndSettle("home_page_tab");
+    EXPECT_NEAR(home().topPanel()->worldBox().origin.x, 0, 0.01);
+    game->back();
+    EXPECT_TRUE(home().settings().isOpen());
+}
+
+TEST_F(HomeSceneTest, TheWardrobesGuideLeavesOnlyItsTabToTap) {
+    Key::wardrobePandas.set(80);
+    arrive(8, GameBackType::next);
+    game->back();
+    game->wait(1);
+    EXPECT_FALSE(home().settings().isOpen());
+    for (const std::string_view other : {homePlay, {"farm_tab"}, {"settings_button"}}) EXPECT_FALSE(game->canTap(other));
+
+    tapAndSettle("wardrobe_tab");
+    EXPECT_FALSE(home().tabs().guideShown());
+    EXPECT_EQ(home().tabs().current(), Tab::wardrobe);
+}
+
+TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostDialogAndThenTogglesTheSettings) {
+    Key::showLevelStartDialog.set(true);
+    Lives{.count = 0, .since = getAllRewrite()}.save();
+    arrive(7);
+    tapAndSettle(homePlay);
+    tapAndSettle("play_box/play_button");
+    ASSERT_TRUE(isShown(home().popups().livesShop));
+
+    const auto back = [this] {
+        game->takeSent();
+        game->back();
+        game->wait(1);
+        return game->takeSent();
+    };
+    EXPECT_THAT(back(), Not(Contains("pavexSendMessage 21")));
+    EXPECT_TRUE(game->canTap("play_box/play_button"));
+    EXPECT_THAT(back(), Contains("pavexSendMessage 21"));
+    EXPECT_TRUE(game->canTap(homePlay));
+    back();
+    EXPECT_TRUE(home().settings().isOpen());
+    back();
+
+    tapAndSettle("top_panel/coin_panel/plus_button");
+    EXPECT_THAT(back(), IsEmpty());
+    EXPECT_TRUE(isShown(home().popups().coinStore));
+}
+
+TEST_F(HomeSceneTest, TheLastRatePromptHasNoCloseButton) {
+    for (const int level : {94, 101}) {
+        arrive(level, GameBackType::next);
+        game->wait(1);
+        ASSERT_TRUE(isShown(home().popups().rateUs));
+        EXPECT_EQ(game->canTap("close_button"), level == 94);
+    }
+}
+
+TEST_F(HomeSceneTest, AMissedMilestoneStillArmsItsBox) {
+    arrive(1);
+    EXPECT_FALSE(milestoneBoxDue(9));
+    EXPECT_TRUE(milestoneBoxDue(35));
+    arrive(35, GameBackType::winPanelClosed);
+    EXPECT_EQ(MilestoneKey::reached.get(), 3);
+}
+
+TEST_F(HomeSceneTest, ThePiggyBankIsOfferedOnceAtLevelTwentyAndKeepsItsButton) {
+    MilestoneKey::opened(10).set(true);
+    MilestoneKey::opened(20).set(true);
+    arrive(20, GameBackType::winPanelClosed);
+    EXPECT_TRUE(isShown(home().popups().piggyBank));
+
+    Key::piggyGold.set(120);
+    arrive(21, GameBackType::winPanelClosed);
+    EXPECT_FALSE(isShown(home().popups().piggyBank));
+    EXPECT_EQ(game->textAt("piggy_button/amount"), "120");
+
+    JavaReports::notifyItemBought(StoreItem::piggyBank);
+    game->wait(1);
+    EXPECT_FALSE(game->sees("piggy_button"));
+}
+
+TEST_F(HomeSceneTest, PurchasesReachTheTopBarOnce) {
+    Lives{.count = 1, .since = getAllRewrite()}.save();
+    HolidayGiftPopup::startOffer();
+    arrive(3);
+    for (const int item : {StoreItem::firstCoinPack, StoreItem::firstExtraCoins + 1, StoreItem::holidayGift}) {
+        JavaReports::notifyItemBought(item);
+    }
+    game->wait(5);
+    EXPECT_EQ(game->textAt(coinLabel), "1450");
+    EXPECT_TRUE(game->sees("lives_full"));
+    EXPECT_FALSE(HolidayGiftPopup::offerRunning.get());
+}
+
+TEST_F(HomeSceneTest, OneVideoPaysForOneGiftCard) {
+    allowVideos();
+    arrive(8);
+    game->tap("gift_video_button");
+    watchVideo();
+    game->wait(1);
+
+    game->tap("btn_gift_1");
+    game->wait(1.5);
+    const int value = std::stoi(game->textAt("btn_gift_1/figure"));
+    ASSERT_TRUE(game->waitUntil([] { return !home().inputLocked(); }));
+    game->tap("btn_gift_2");
+    game->wait(5);
+    EXPECT_EQ(game->textAt(coinLabel), std::to_string(value));
+
+    game->tap("cards_result/ok_button");
+    watchVideo();
+    game->tap("btn_gift_9");
+    game->wait(5);
+    EXPECT_GT(Key::coins.get(), value);
+    tapAndSettle("decline_button");
+    EXPECT_TRUE(game->canTap(homePlay));
+}

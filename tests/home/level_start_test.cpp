@@ -1,0 +1,149 @@
+#include "data/level_table.h"
+#include "home/level_start/keys.h"
+#include "support/home_test.h"
+
+using namespace testing;
+
+namespace {
+
+class LevelStartTest : public HomeTest {
+protected:
+    static constexpr std::string_view swap = "swap_seat/swap_seat", lightning = "lightning_seat/lightning_seat",
+                                      video = "booster_video/booster_video", close = "start_panel/close_button";
+
+    LevelStartTest() : HomeTest({.server = "none"}) {
+        Key::showLevelStartDialog.set(true);
+        Key::lightningUnlocked.set(true);
+    }
+
+    void arriveAt(int levelIndex, bool offersSwap = true) {
+        LevelFile file = parseLevelFile(easyLevel);
+        file.level.header.offers.superSwap = offersSwap;
+        replaceLevel(levelIndex, file);
+        arrive(levelIndex);
+    }
+
+    void open(int levelIndex, bool offersSwap = true) {
+        arriveAt(levelIndex, offersSwap);
+        tapAndSettle(homePlay);
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelStartTest, PlayGoesStraightInUpToTheFifthLevelEvenWithoutLives) {
+    Key::lives.set(0);
+    Key::livesStamp.set(getAllRewrite());
+    arrive(4);
+    game->tap(homePlay);
+    EXPECT_EQ(game->scene(), "transition");
+    EXPECT_THAT(game->takeSent(), IsSupersetOf({"pavexSendMessage 20005", "sendStatistics game_target_play_taped"}));
+}
+
+TEST_F(LevelStartTest, AChoiceIsRememberedButUsedOnlyWhereItIsOffered) {
+    Key::superSwaps.set(2);
+    open(13);
+    game->tap(swap);
+    EXPECT_TRUE(Key::useSwap.get());
+
+    open(14, false);
+    EXPECT_FALSE(Key::useSwap.get());
+    EXPECT_FALSE(game->canTap(swap));
+
+    open(15);
+    EXPECT_TRUE(Key::useSwap.get());
+    EXPECT_TRUE(game->sees("hard_frame"));
+    game->tap("play_box/play_button");
+    EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 20016"));
+    EXPECT_TRUE(game->waitUntil([&] { return game->scene() == "level"; }));
+}
+
+TEST_F(LevelStartTest, AnEmptyStockIsSoldAndBoughtLightningIsChosen) {
+    Key::lightnings.set(0);
+    Key::coins.set(1000);
+    open(13);
+    tapAndSettle(lightning);
+    ASSERT_TRUE(isShown(home().popups().boosterDialog));
+
+    home().updateCertainlyToolState(ShowBuyToolType::lightning, 135, 2);
+    game->wait(4);
+    EXPECT_EQ(game->textAt("lightning_seat/offered_look/stock_box/mub"), "3");
+    EXPECT_TRUE(Key::useLightning.get());
+    EXPECT_EQ(game->textAt("top_panel/coin_panel/coin_count"), "865");
+}
+
+TEST_F(LevelStartTest, InAFreePeriodBoostersNeedNoStockAndNoVideo) {
+    Key::freeBoostersType.set(1);
+    Key::freeBoostersStamp.set(getAllRewrite());
+    open(13);
+    game->tap(swap);
+    EXPECT_TRUE(Key::useSwap.get());
+    EXPECT_FALSE(game->canTap(video));
+}
+
+TEST_F(LevelStartTest, TheBoosterVideoGrantsWhatIsNotFreeYetOnceAnHour) {
+    allowVideos();
+    Key::freeSwap.set(true);
+    open(13);
+    game->tap(video);
+    watchVideo();
+    EXPECT_TRUE(Key::freeLightning.get());
+    EXPECT_TRUE(game->sees("lightning_free_badge"));
+    EXPECT_FALSE(game->canTap(video));
+    EXPECT_THAT(game->takeSent(), IsSupersetOf({"onEvent request_video_ad 21", "sendStatistics video_rewarded_21"}));
+
+    game->moveClock(secondsPerHour);
+    game->step();
+    game->tap(video);
+    EXPECT_TRUE(isShown(home().popups().noVideoNotice));
+}
+
+TEST_F(LevelStartTest, TheGiftVideoStartsTheLevelUnlessTheDialogWasClosed) {
+    allowVideos();
+    open(20);
+    game->tap("gift_start_button");
+    tapAndSettle(close);
+    watchVideo();
+    EXPECT_EQ(game->scene(), "home");
+
+    open(20);
+    game->tap("gift_start_button");
+    JavaReports::sendVideoWatched();
+    game->step();
+    EXPECT_EQ(game->scene(), "transition");
+    EXPECT_EQ(Key::levelGift.get(), -1);
+    EXPECT_EQ(LevelStartKey::giftVideosToday.get(), 1);
+}
+
+TEST_F(LevelStartTest, AGuideHoldsTheDialogUntilItsBoosterIsTakenEvenOneThatIsFreeAlready) {
+    for (const bool alreadyFree : {false, true}) {
+        setTheatreBool("bShowSwapGuide", false);
+        Key::freeSwap.set(alreadyFree);
+        open(16);
+        game->back();
+        EXPECT_FALSE(game->canTap(close));
+        EXPECT_FALSE(game->canTap(lightning));
+        tapAndSettle(swap);
+        EXPECT_TRUE(Key::freeSwap.get());
+        EXPECT_TRUE(game->canTap(close));
+    }
+    open(16);
+    EXPECT_TRUE(game->canTap(close));
+}
+
+TEST_F(LevelStartTest, ClosingBeforeTheGuideAppearsKeepsItForTheNextOpening) {
+    arriveAt(16);
+    game->tap(homePlay);
+    game->wait(0.2);
+    game->back();
+    game->wait(1);
+    EXPECT_FALSE(LiveDefaultBool("bShowSwapGuide", false));
+    game->back();
+    EXPECT_TRUE(home().settings().isOpen());
+    game->wait(1);
+    game->back();
+    game->wait(1);
+
+    tapAndSettle(homePlay);
+    EXPECT_TRUE(game->sees("description"));
+}
