@@ -16,6 +16,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr std::array livesBoughtEvents{"buy_lives1_buy", "buy_lives2_buy", "buy_lives3_buy"};
+
+}  // namespace
+
 void GameMetreLevelModifier::CoffeeGoldAni(Vec2 from, Vec2 to, int coins, int count, Callback landed) {
     inputLocked_ = true;
     addCoins(coins);
@@ -46,7 +52,7 @@ void GameMetreLevelModifier::btnBuyLive(BuyLivesType offer) {
     });
     if (!paid) return showStoreCoinsWorry();
 
-    sendStatistics(fillIn("buy_lives%d_buy", static_cast<int>(offer) + 1));
+    sendStatistics(livesBoughtEvents.at(static_cast<std::size_t>(offer)));
     refreshLives();
     refreshCoinLabels();
     if (popups().livesShop) popups().livesShop->DinosaurBuyLivesOk(offer);

@@ -76,7 +76,10 @@ TabBar::TabBar(GameMetreLevelModifier& home)
     onTap(
         bar_, settingsButton, [this] { onBtnFrameworkTouch(); }, settingsStyle);
 
-    for (const Tab tab : tabsInOrder) bind(tab);
+    bind(Tab::farm, &TabBar::BankBtnBuildTouch);
+    bind(Tab::home, &TabBar::onBusstopMapTouch);
+    bind(Tab::freeCoins, &TabBar::FormalBtnFarmTouch);
+    bind(Tab::wardrobe, &TabBar::SetDotShowRankingListLayerTouch);
     setPage(Tab::home, *this);
     const int highestLevel = UserData::getJumperLevelId();
     setUnlocked(Tab::farm, highestLevel > 0);
@@ -85,11 +88,11 @@ TabBar::TabBar(GameMetreLevelModifier& home)
     updateBottomHowState(Tab::home);
 }
 
-void TabBar::bind(Tab tab) {
+void TabBar::bind(Tab tab, void (TabBar::*tapped)()) {
     const TabDesign& design = designs.at(indexOf(tab));
     const auto ready = [this] { return tabSwitchReady_ && !home_.inputLocked(); };
     Slot& slot = at(tab);
-    slot.button = onTap(bar_, design.button, [this, tab] { select(tab); }, {.when = ready});
+    slot.button = onTap(bar_, design.button, [this, tapped] { (this->*tapped)(); }, {.when = ready});
     slot.caption = nodeIn<Label>(slot.button, design.captionLabel);
     slot.caption->setVisible(tab == current_);
 }

@@ -42,11 +42,17 @@ private:
 
     Slot& at(Tab tab) { return slots_.at(static_cast<std::size_t>(tab)); }
     engine::Node* preparePage() override { return homePage_; }
-    void bind(Tab tab);
+    void bind(Tab tab, void (TabBar::*tapped)());
     void select(Tab tab);
     void slideTo(engine::Node* page, float direction);
     /// Moves the tabs, the highlight and the separators to where they stand while `selected` is.
     void updateBottomHowState(Tab selected);
+
+    // The tabs' buttons.
+    void BankBtnBuildTouch() { select(Tab::farm); }
+    void onBusstopMapTouch() { select(Tab::home); }
+    void FormalBtnFarmTouch() { select(Tab::freeCoins); }
+    void SetDotShowRankingListLayerTouch() { select(Tab::wardrobe); }
     /// The settings button.
     void onBtnFrameworkTouch();
 
