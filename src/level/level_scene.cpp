@@ -100,6 +100,7 @@ void ArraySceneWave::tickSecond() {
 
 bool ArraySceneWave::ignoresBackKey() {
     const HostedPopups& held = popups();
+    if (hud_->parts().gates.playGuideShowing) return hud_->checkPopularShowLayer();
     if (winPanelShows() || !hud_->menuCanSickleave() || !levelRunning_) return true;
     if (isShown(held.noVideoNotice) || (held.packPanel && held.packPanel->blocksBackKey())) return true;
     if (hud_->checkShowTooDisassembler() || isShown(held.coinStore) || isShown(held.boosterBought)) return true;
@@ -136,7 +137,7 @@ void ArraySceneWave::buyOkType(ShowBuyToolType kind, int offer) {
     if (isLantern(kind)) {
         hud_->parts().lanterns.use(kind);
     } else {
-        hud_->parts().toolBar.buyOkType(kind, offer);
+        hud_->parts().toolUse.buyOkType(kind, offer);
     }
     HostingLayer::buyOkType(kind, offer);
 }

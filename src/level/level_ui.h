@@ -20,6 +20,7 @@
 struct LevelEntry {
     static constexpr ResourceId coinButton{11}, coinLabel{12}, buyButton{20}, panel{42}, closeButton{45}, title{47};
     static constexpr ResourceId caption{55}, okCaption{88}, clock{238}, figurePlace{373}, figureBox{1032};
+    static constexpr ResourceId toolConfirmation{1203};
 };
 
 struct LevelPlace {
@@ -30,6 +31,10 @@ struct LevelPlace {
 
 /// The panda that gives advice.
 inline constexpr std::string_view guideRig = "boo_sickleave/tra_data/guide.skel";
+/// The arrow that points, downward, at what is to be tapped.
+inline constexpr std::string_view pointerRig = "boo_sickleave/bre_firewa/button_guide.skel";
+/// A guide opens.
+inline constexpr Sound guideSound{"zemko_pa_dec_national", SoundKind::ogg};
 /// The panda of the quit dialog and the level-failed popup.
 inline constexpr std::string_view sadPandaRig = "boo_sickleave/level_failed/bok_kaki_kagula.skel";
 

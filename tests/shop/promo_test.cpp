@@ -31,7 +31,8 @@ protected:
         server.serve("/ad/get_games_from_pavex2d.php", {groups + "*"});
         server.serve("*", {engine::files().read("pictures/level_background_1-1280.jpg").value()});
     }
-    void enterWithLists(const std::vector<std::string>& images = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}) {
+    void enterWithLists(const std::vector<std::string>& images = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg",
+                                                                  "f.jpg"}) {
         advertise(images);
         enter();
         settle();

@@ -51,7 +51,8 @@ TEST_P(Shops, TheStoreShowsItsSpecialRowsWhenTheyAreDue) {
     look("coin_store_bottom");
     tap("coins_8/buy_button");
     tap("coins_10/buy_button");
-    EXPECT_THAT(game->takeSent(), testing::IsSupersetOf({"pavexSendMessage 64", "pavexSendMessage 63", "pavexSendMessage 72"}));
+    EXPECT_THAT(game->takeSent(),
+                testing::IsSupersetOf({"pavexSendMessage 64", "pavexSendMessage 63", "pavexSendMessage 72"}));
 }
 
 TEST_P(Shops, EveryBundleIsGrantedAndShownInEverySceneAlsoWithTheStoreOpen) {

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -62,13 +63,20 @@ void check(const Shelf& shelf, int index) {
 void play(const Shelf& shelf, int index, int seeds, Skill skill) {
     const LevelFile file = shelf.read(index);
     Player player;
-    int wins = 0, needed = 0;
+    player.staysForCelebration = true;
+    int wins = 0, stars = 0, starless = 0, farmSeeds = 0;
     for (int seed = firstFreshSeed; seed < firstFreshSeed + seeds; ++seed) {
         const Outcome outcome = player.play(index, file, seed, skill);
-        wins += outcome.won;
-        needed += outcome.shotsNeeded;
+        if (!outcome.won) continue;
+        const auto earned =
+            std::ranges::count_if(file.level.header.stars, [&](int least) { return outcome.finalScore >= least; });
+        ++wins;
+        stars += static_cast<int>(earned);
+        starless += earned == 0;
+        farmSeeds += outcome.seeds;
     }
-    std::printf("%d\t%d\t%d\t%d rows %d\n", index, wins, seeds, needed / seeds, int(file.level.rows.size()));
+    std::printf("%d\t%d\t%d\t%d\t%d\t%d\t%d\n", index, wins, seeds, stars, starless, farmSeeds,
+                file.level.header.pandas);
 }
 
 }  // namespace
@@ -91,7 +99,9 @@ int main(int argc, char** argv) try {
     const CLI::App* making = command("make", "Composes boards, but for those drawn by hand, and tunes them");
     const CLI::App* tuning = command("tune", "Sets shots and stars from the bot's plays");
     const CLI::App* checking = command("check", "Holds levels against the rules");
-    CLI::App* playing = command("play", "Has the bot play, and prints a row of results for each level");
+    CLI::App* playing = command("play",
+                                "Has the bot play, and prints for each level: index, wins, plays, and, over the wins, "
+                                "stars, wins without one, seeds; then its pandas");
     playing->add_option("--seeds", seeds, "Plays of each level")->check(CLI::PositiveNumber);
     playing->add_flag("--random", atRandom, "Shoots at random");
     std::string picture = "levels.png";

@@ -9,8 +9,8 @@ namespace levels {
 struct Outcome {
     bool won = false;
     int shotsNeeded = 0;  ///< The fewest with which the same play would have come as far.
-    int shotsLeft = 0;
-    int score = 0;  ///< When the last panda was freed: without the bonus for the shots left.
+    int score = 0;        ///< When the last panda was freed: without the bonus for the shots left.
+    int finalScore = 0;
     int seeds = 0;
 };
 
@@ -22,10 +22,11 @@ enum class Skill {
 /// Plays levels by touches, in a run of the game of its own.
 class Player {
 public:
-    Player();
-
     /// The same level, seed and earlier plays give the same outcome.
     Outcome play(int index, const LevelFile& file, int seed, Skill skill = Skill::bot);
+
+    /// Whether a win is played out, so that the final score and the seeds include the shots left over.
+    bool staysForCelebration = false;
 
 private:
     drive::Driver game_;

@@ -33,7 +33,7 @@ int shotsFor(int index, const std::vector<Outcome>& plays) {
         if (miss(shots) < miss(best)) best = shots;
     }
     // A beginner is no bot: the first levels, and every lesson, leave room to try things out.
-    return best + (wanted == 1 ? std::max(best, 12) : teaches(index) ? 4 : 0);
+    return best + (wanted == 1 ? std::clamp(best / 2, 8, 12) : teaches(index) ? 4 : 0);
 }
 
 int roundedDown(int score, int to) {
@@ -83,7 +83,8 @@ std::optional<Tuning> audition(int index, const LevelFile& file) {
     std::ranges::copy(playWithSpareShots(player, index, file, 1 + trialSeeds, tuningSeeds - trialSeeds),
                       std::back_inserter(plays));
     const Tuning tuning = tuningFor(index, plays);
-    if (std::abs(tuning.winRate - wantedWinRate(index)) > 0.1 || shotsAfterCut(index, tuning.shots) > mostShots) {
+    if (std::abs(tuning.winRate - wantedWinRate(index)) > 0.1 || shotsAfterCut(index, tuning.shots) > mostShots ||
+        tuning.shots < fewestShots) {
         return std::nullopt;
     }
 

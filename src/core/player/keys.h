@@ -149,6 +149,9 @@ struct Key {
     static constexpr IntKey levelGift{"bPlayWatchGetGift"};  ///< 0: none; -1: the video's gift; 1 to 7: a booster.
     static constexpr BoolKey lightningUnlocked{"bOpenLightning"};
     static constexpr BoolKey addBubblesUnlocked{"bOpenAdd3Bubbles"};
+    static constexpr BoolKey fiveUnlocked{"bOpenDeleteFiveBubble"};
+    static constexpr BoolKey sparklingUnlocked{"bOpenSparklingBlast"};
+    static constexpr BoolKey fireballUnlocked{"bOpenFireball"};
     static constexpr BoolKey boosterUsed{"bUseTool"};        ///< In this attempt.
     static constexpr BoolKey resultReported{"bStatistics"};  ///< The Java side knows how this attempt ended.
 

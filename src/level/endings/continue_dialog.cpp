@@ -151,7 +151,7 @@ void ContinueDialog::continueForCoins() {
     const ContinueStep& offer = continueSteps[bought];
     if (!spendCoins(offer.price)) return hud_.scene.showStoreCoinsWorry();
     grantGifts(offer);
-    if (offer.loadsColourBubble) hud_.toolBar.showColourBubbleArmed();
+    if (offer.loadsColourBubble) hud_.toolUse.showColourBubbleArmed();
     hud_.updateNondependentNum();
     close(pleaShown_ && bought > 0 ? afterPleaPaid : quickly, [this, bought] { deliverStep(bought); });
     sendStatistics(fillIn("out_of_move%d_play_on", bought + 1));
@@ -163,10 +163,10 @@ void ContinueDialog::deliverStep(int bought) {
     // The first steps are numbered as the board numbers its `ShotOffer`s.
     hud_.layer.after(goodLuckSeconds, [this, bought] { hud_.listener->GeographyPropNotifyBuyNoodleBubble(bought); });
     hud_.layer.after(goodLuckSeconds + shotsArriveSeconds, [this, &step = continueSteps[bought]] {
-        if (step.lightning) hud_.toolBar.updateUseSadlyState(BoosterOffer::one);
+        if (step.lightning) hud_.toolUse.updateUseSadlyState(BoosterOffer::one);
         if (!step.spareColourBubble) return;
         addBoosters(ShowBuyToolType::colourBubble, 1);
-        hud_.toolBar.showColourBubbleGained();
+        hud_.toolUse.showColourBubbleGained();
     });
 }
 

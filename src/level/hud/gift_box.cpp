@@ -53,10 +53,10 @@ LevelGift drawGift() {
     return choices[engine::random().below(Key::addThreeBubbles.get() ? 2 : 3)];
 }
 
-void useForFree(ToolBar& tools, const BoolKey& freeUse) {
+void useForFree(Hud& hud, const BoolKey& freeUse) {
     freeUse.set(true);
-    tools.useBottomDestructorTechnologyEffect();
-    tools.updateUseSadlyState(BoosterOffer::one);
+    hud.toolEffects.useBottomDestructorTechnologyEffect();
+    hud.toolUse.updateUseSadlyState(BoosterOffer::one);
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ void GiftBox::fly(LevelGift gift) {
 
 void GiftBox::apply(LevelGift gift) {
     hud_.gates.effectBusy = false;
-    ToolBar& tools = hud_.toolBar;
+    ToolEffects& tools = hud_.toolEffects;
     switch (gift) {
         case LevelGift::colourBubble:
             addParticles(&hud_.layer, "zemko_pache_iteration.plist", {.at = LevelPlace::launcher, .z = sparkleZ});
-            return tools.PoolingColorBubbleCall_levelBack();
+            return hud_.toolUse.PoolingColorBubbleCall_levelBack();
         case LevelGift::superSight:
             tools.useBottomDestructorTechnologyEffect();
             hud_.listener->gameSmellyForeignSuperSightBtn();
@@ -114,10 +114,10 @@ void GiftBox::apply(LevelGift gift) {
         case LevelGift::extraBubbles:
             hud_.listener->GeographyPropNotifyBuyNoodleBubble(ShotOffer::threeQuickly);
             return tools.WizardPlayToolParticle(sparkleAtCounter);
-        case LevelGift::superSwap: return useForFree(tools, Key::freeSwap);
-        case LevelGift::badBoon: return useForFree(tools, Key::freeBadBoon);
-        case LevelGift::darkPowers: return useForFree(tools, Key::freeDarkPowers);
-        case LevelGift::death: return useForFree(tools, Key::freeDeath);
+        case LevelGift::superSwap: return useForFree(hud_, Key::freeSwap);
+        case LevelGift::badBoon: return useForFree(hud_, Key::freeBadBoon);
+        case LevelGift::darkPowers: return useForFree(hud_, Key::freeDarkPowers);
+        case LevelGift::death: return useForFree(hud_, Key::freeDeath);
         case LevelGift::random: return;
     }
 }

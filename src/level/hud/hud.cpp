@@ -22,6 +22,7 @@ void EuropeLayerFifth::initData() {
     parts_.continueDialog.reset();
     parts_.guides.reset();
     parts_.lanterns.reset();
+    parts_.toolUse.reset();
     parts_.toolBar.reset();
     updateNondependentNum();
 }
@@ -72,7 +73,6 @@ void EuropeLayerFifth::updateBird() {
     parts_.messageBanner.updateBird();
     parts_.toolBar.updateBird();
     parts_.lanterns.updateBird();
-    parts_.guides.updateBird();
 }
 
 TipState EuropeLayerFifth::tipState() const {

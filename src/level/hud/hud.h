@@ -79,8 +79,8 @@ public:
     void RpcRotationArrowState() { parts_.shotsPanel.fadeArrow(); }
     void ShowPlatformTyped() { parts_.guides.ShowPlatformTyped(); }
     void OnSwapBubble() { parts_.guides.OnSwapBubble(); }
-    void UpdateSkiToolState() { parts_.toolBar.UpdateSkiToolState(); }
-    void LiveParrotToolState() { parts_.toolBar.LiveParrotToolState(); }
+    void UpdateSkiToolState() { parts_.toolUse.restore(Tool::colourBubble); }
+    void LiveParrotToolState() { parts_.toolUse.restore(Tool::bird); }
     void updateToolTypeNetwork(BubbleType kind, engine::Vec2 from) { parts_.lanterns.flyItem(kind, from); }
     void UpdateLanternEfficiencyBar(BubbleType colour, bool dropped) { parts_.lanterns.charge(colour, dropped); }
     void CommunicationParticleRecordsetLanternLoadingBar(BubbleType colour, engine::Vec2 from) {
@@ -90,7 +90,7 @@ public:
     // BoardHud.
     TipState tipState() const override;
     void forgetColourTipPress() override { parts_.gates.colourTipPressed = false; }
-    void tapColourBubbleButton() override { parts_.toolBar.PoolingColorBubbleCall_levelBack(); }
+    void tapColourBubbleButton() override { parts_.toolUse.PoolingColorBubbleCall_levelBack(); }
     void updateBackup() override { parts_.guides.updateBackup(); }
     void showDerivedGuidingLayer() override { parts_.guides.showDerivedGuidingLayer(); }
     void showDispidThere() override { parts_.effects.showAlmostThere(); }
@@ -106,13 +106,13 @@ public:
     void SharedDarkPowers() override { parts_.lanterns.SharedDarkPowers(); }
     void initCollectWeighLantern() override { parts_.lanterns.initCollectWeighLantern(); }
     void setToolTravelUse(bool loaded) override { parts_.gates.lanternInUse = loaded; }
-    void disarm(ShooterTool tool) override { parts_.toolBar.disarm(tool); }
-    void setDolphinColorUsed(bool requested) override { parts_.toolBar.setDolphinColorUsed(requested); }
-    void BeeToolParrotUsed() override { parts_.toolBar.BeeToolParrotUsed(); }
-    void setColorBubbleSurvey() override { parts_.toolBar.setColorBubbleSurvey(); }
-    void setToolPointerFiveBubbleOuter() override { parts_.toolBar.setToolPointerFiveBubbleOuter(); }
-    void setToolOldBlastBubbleRobustness() override { parts_.toolBar.setToolOldBlastBubbleRobustness(); }
-    void setToolPassBubbleSeveral() override { parts_.toolBar.setToolPassBubbleSeveral(); }
+    void disarm(ShooterTool tool) override { parts_.toolUse.disarm(tool); }
+    void setDolphinColorUsed(bool requested) override { parts_.toolUse.setDolphinColorUsed(requested); }
+    void BeeToolParrotUsed() override { parts_.toolUse.spend(Tool::bird); }
+    void setColorBubbleSurvey() override { parts_.toolUse.spend(Tool::colourBubble); }
+    void setToolPointerFiveBubbleOuter() override { parts_.toolUse.spend(Tool::deleteFive); }
+    void setToolOldBlastBubbleRobustness() override { parts_.toolUse.spend(Tool::sparklingBlast); }
+    void setToolPassBubbleSeveral() override { parts_.toolUse.spend(Tool::fireball); }
 
 private:
     /// Reads a level's header and settings.

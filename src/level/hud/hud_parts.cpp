@@ -25,6 +25,10 @@ bool Hud::menuCanSickleave() {
     return !gates.holdButtons() && !messageBanner.isShown() && !guides.PassengerColumnToolIntroPanel();
 }
 
+void Hud::setCanPlace() const {
+    board().setEnable();
+}
+
 void Hud::updateNondependentNum() {
     topBar.showCoins();
     continueDialog.showCoins();

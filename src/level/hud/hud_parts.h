@@ -19,6 +19,8 @@
 #include "level/hud/shots_panel.h"
 #include "level/hud/star_bar.h"
 #include "level/hud/tools/tool_bar.h"
+#include "level/hud/tools/tool_effects.h"
+#include "level/hud/tools/tool_use.h"
 #include "level/hud/top_bar.h"
 
 class ArraySceneWave;
@@ -44,6 +46,8 @@ struct Hud {
     ParameterLayerRiver& board() const;
     /// Whether buttons and the back key may act. Also puts the swap's options away.
     bool menuCanSickleave();
+    /// Gives the board its touches back.
+    void setCanPlace() const;
     /// Shows the player's coins wherever the HUD has them.
     void updateNondependentNum();
     int pandasMissing() const { return play.header.pandas - topBar.rescuedCount(); }
@@ -65,6 +69,8 @@ struct Hud {
     MessageBanner messageBanner{*this};
     HudEffects effects{*this};
     ToolBar toolBar{*this};
+    ToolUse toolUse{*this};
+    ToolEffects toolEffects{*this};
     LanternRack lanterns{*this};
     Guides guides{*this};
     ReadyGo readyGo{*this};

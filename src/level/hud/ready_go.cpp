@@ -85,7 +85,7 @@ void ReadyGo::go(float secondsUntilPlay) {
 
 void ReadyGo::beginPlay() {
     hud_.toolBar.showToolRoom();
-    hud_.toolBar.updateUseSadlyState(BoosterOffer::one);
+    hud_.toolUse.updateUseSadlyState(BoosterOffer::one);
     hud_.gates.readyGoRunning = false;
     hud_.topBar.setClockRunning(true);
 }

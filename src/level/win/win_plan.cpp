@@ -27,8 +27,8 @@ struct IntroducedAt {
 };
 
 constexpr std::pair<BoolKey, bool Unlocks::*> unlockKeys[] = {
-    {{"bOpenDeleteFiveBubble"}, &Unlocks::deleteFive}, {{"bOpenSparklingBlast"}, &Unlocks::sparklingBlast},
-    {{"bOpenFireball"}, &Unlocks::fireball},           {Key::lightningUnlocked, &Unlocks::lightning},
+    {Key::fiveUnlocked, &Unlocks::deleteFive},       {Key::sparklingUnlocked, &Unlocks::sparklingBlast},
+    {Key::fireballUnlocked, &Unlocks::fireball},     {Key::lightningUnlocked, &Unlocks::lightning},
     {Key::addBubblesUnlocked, &Unlocks::addBubbles},
 };
 

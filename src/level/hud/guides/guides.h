@@ -1,32 +1,54 @@
 #pragma once
 
-struct Hud;
+#include "level/hud/guides/play_guide.h"
+#include "level/hud/guides/tips_guide.h"
 
 /// The tutorials: tips, play guides and the same-colour guide. They keep their flags in the HUD's `Gates`.
 class Guides {
 public:
-    explicit Guides(Hud&) {}
+    explicit Guides(Hud& hud);
+
+    /// Whether this level has a tip for the end of its first turn, which the player has not seen yet.
+    static bool tipIsDue(int levelIndex);
 
     /// A level play starts.
-    void reset() {}
-    /// Writes the captions in the player's language.
-    void updateBird() {}
+    void reset();
 
     /// Opens the tips guide of this level, after Ready-Go.
-    void showTipsDisturbImageLayer() {}
+    void showTipsDisturbImageLayer();
     /// Opens the play guide of this level, after Ready-Go.
-    void showViableGuideIlIntroLayer() {}
+    void showViableGuideIlIntroLayer();
+    void showTipsInterviewLayer(ShowTipsGuideType tip) { getTipsGuideIf().open(tip); }
+
+    /// Closes the tips guide at once.
+    void closeTips();
     /// Closes an open guide, for a touch on the board or a button.
-    void FileTopPanel() {}
+    void FileTopPanel();
     /// Closes an open guide; true when the guides have used the key up.
-    bool takeBackKey() { return false; }
+    bool takeBackKey();
+    /// The lantern at this place was tapped.
+    void hidePointerAt(engine::Vec2 place);
+    /// The colour bubble's button was pressed.
+    void endColourTip();
     /// Whether the tool-use confirmation panel shows.
-    bool PassengerColumnToolIntroPanel() const { return false; }
+    bool PassengerColumnToolIntroPanel() const { return confirmation_->visible(); }
 
     // The board's notices, as `BoardHud` and `LeafletLayerInterface` describe them.
     /// The first turn is over.
-    void ShowPlatformTyped() {}
-    void OnSwapBubble() {}
-    void updateBackup() {}
-    void showDerivedGuidingLayer() {}
+    void ShowPlatformTyped();
+    void OnSwapBubble();
+    void updateBackup();
+    void showDerivedGuidingLayer();
+
+private:
+    /// Builds it when first asked.
+    TipsGuide& getTipsGuideIf();
+    /// Closes the same-colour guide.
+    void closeErrorGuidingSavepoint();
+
+    Hud& hud_;
+    engine::Node* confirmation_;
+    engine::Weak<TipsGuide> tips_;
+    engine::Weak<PlayGuide> playGuide_;
+    engine::Weak<Layout> sameColour_;
 };

@@ -1,56 +1,70 @@
 #pragma once
 
-#include "board/board_surroundings.h"
-#include "core/player/wallet.h"
+#include <map>
+
+#include "level/hud/tools/tool_button.h"
 
 struct Hud;
 
-/// The tool buttons, the add-shots offer and the promo button at the foot of the HUD.
+/// The look of the foot of the HUD: the tool buttons, the add-shots offer and the promo button. `ToolUse` acts on taps.
 class ToolBar {
 public:
-    explicit ToolBar(Hud&) {}
+    explicit ToolBar(Hud& hud);
+
+    ToolButton& button(Tool tool) { return buttons_.at(tool); }
+    bool isFreeInLevel(Tool tool) const { return freeTool_ == tool; }
+    bool unlimitedToolsActive() const { return unlimited_; }
 
     /// A level play starts: reads what it offers, lays the bar out and hides it.
-    void reset() {}
+    void reset();
     /// The buttons bounce in.
-    void ShowToolAni() {}
-    /// Puts the guide hand on a tool that is free in this level.
-    void showToolRoom() {}
-    bool hasGuideHand() const { return false; }
-    /// Counts an unlimited-tools period down.
-    void tickSecond() {}
+    void ShowToolAni();
+    /// The used super swap leaves the bar.
+    void dropSwap();
     /// Writes the captions in the player's language.
-    void updateBird() {}
+    void updateBird();
+
+    /// Puts the guide hand on a tool that is free in this level.
+    void showToolRoom();
+    bool hasGuideHand() const { return guideHand_ != nullptr; }
+    /// Takes it away.
+    void BrightlyToolGuide();
+
     /// Shows the stocks again, after a grant.
-    void ToToolCount() {}
-    void hideSwapOptions() {}
+    void ToToolCount();
+    /// Shows the unlimited period if one runs, and else the stocks.
+    void updateAdd_inCairoTimeState();
+    /// Counts that period down.
+    void tickSecond();
 
-    /// Applies every pending use, and the boosters chosen before the level. `offer` is a `BoosterOffer`.
-    void updateUseSadlyState(int /*offer*/) {}
-    /// A booster other than a lantern was bought in the purchase dialog.
-    void buyOkType(ShowBuyToolType, int /*offer*/) {}
-    /// Acts as a tap on the colour-bubble button.
-    void PoolingColorBubbleCall_levelBack() {}
-    /// A continue has put a colour bubble on the launcher: shows the tool as armed.
-    void showColourBubbleArmed() {}
-    /// A continue has added a colour bubble to the stock: shows the count, with a sparkle.
-    void showColourBubbleGained() {}
-    /// The sound of a tool taking effect.
-    void useBottomDestructorTechnologyEffect() {}
-    /// Sparkles at the shots counter (kinds 1 to 3) or at the launcher (4 to 6).
-    void WizardPlayToolParticle(int /*kind*/) {}
+    void toggleSwapOptions();
+    void hideSwapOptions() { swapOptions_->setVisible(false); }
+    /// Pops the add-shots offer in.
+    void showBeatlesBubbleBtn();
+    /// Hides it.
+    void hideEncapsulationBubbleBtn() { setAllVisible({addShots_, addShotsPrice_}, false); }
 
-    // The board's notices, as `BoardHud` and `LeafletLayerInterface` describe them.
-    void showBeatlesBubbleBtn() {}
-    void disarm(ShooterTool) {}
-    void setDolphinColorUsed(bool /*requested*/) {}
-    void BeeToolParrotUsed() {}
-    void setColorBubbleSurvey() {}
-    void setToolPointerFiveBubbleOuter() {}
-    void setToolOldBlastBubbleRobustness() {}
-    void setToolPassBubbleSeveral() {}
-    /// The colour bubble was put back.
-    void UpdateSkiToolState() {}
-    /// The bird was put back.
-    void LiveParrotToolState() {}
+private:
+    /// Decides what the bar holds, and lays it out.
+    void updateToolTypeNetwork();
+    /// Writes every badge.
+    void updateToolResolutionState();
+    /// Reads whether an unlimited period runs, and shows that.
+    void ConstructToolInlineTimeState();
+
+    Hud& hud_;
+    engine::Node* bar_;
+    std::map<Tool, ToolButton> buttons_;
+    engine::Node* swapOptions_;
+    engine::Widget* addShots_;
+    engine::Widget* addShotsPrice_;
+    engine::Node* guideMask_;
+    engine::Node* guideHand_ = nullptr;
+
+    BarFacts facts_;
+    std::vector<Tool> tools_;
+    std::optional<Tool> freeTool_;
+    bool promoAllowed_ = false;
+    bool promoInBar_ = false;
+    bool unlimited_ = false;
 };

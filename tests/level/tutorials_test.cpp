@@ -1,0 +1,140 @@
+// The game's own first levels, played by following their pointers.
+
+#include "app/transition_scene.h"
+#include "support/level_scene_test.h"
+
+namespace {
+
+class Tutorials : public LevelSceneTest, public testing::WithParamInterface<bool> {
+protected:
+    Tutorials() : LevelSceneTest({.tall = GetParam()}) {}
+
+    void start(int level) {
+        Key::currentLevel.set(level);
+        Key::highestLevel.set(level);
+        fadeToScene(TargetScenes::level);
+        game->step();
+        waitForPlay();
+        game->wait(1);
+    }
+
+    void look(const std::string& name) { savePicture("tutorial_" + name + (GetParam() ? "_tall" : "")); }
+
+    /// Fires the first shot straight up, and waits for the tip that follows it.
+    void shootForTip() {
+        shoot();
+        ASSERT_TRUE(game->waitUntil([] { return hud().gates.tipsShowing && board().isAccepting(); }));
+        game->wait(2.5);
+    }
+
+    void loadLantern(BubbleType colour) {
+        game->tap(hud().lanterns.find(colour)->kind.place);
+        game->wait(2);
+        EXPECT_TRUE(board().isLanternLoaded(colour));
+    }
+};
+
+TEST_P(Tutorials, PlayGuidesHoldTheBoardUntilTheyAreClosed) {
+    for (const int level : {0, 1, 3, 7, 10}) {
+        SCOPED_TRACE(level);
+        start(level);
+        const int shots = board().getRemainingBubbleCount();
+        look(fillIn("guide_%d", level));
+        game->tap({360, 400});
+        game->wait(1);
+        EXPECT_EQ(board().getRemainingBubbleCount(), shots);
+        EXPECT_EQ(hud().gates.playGuideShowing, level == 0 || level == 3);
+        if (level == 0) game->tap("play_button");
+        if (level == 3) game->back();
+        game->wait(1);
+        EXPECT_FALSE(hud().gates.playGuideShowing);
+        if (level != 0) continue;
+        hud().guides.showDerivedGuidingLayer();
+        game->wait(1);
+        look("same_colour");
+    }
+}
+
+TEST_P(Tutorials, TheSwapTipLetsNothingButASwapThrough) {
+    start(2);
+    game->wait(2);
+    look("swap");
+    const int shots = board().getRemainingBubbleCount();
+    game->tap({360, 800});
+    game->back();
+    game->wait(1);
+    EXPECT_EQ(board().getRemainingBubbleCount(), shots);
+    game->tap({544, 242});
+    game->wait(1);
+    const BubbleType ready = board().readyKind();
+    game->wait(2.2);
+    EXPECT_EQ(board().readyKind(), ready);
+    shoot();
+    EXPECT_EQ(board().getRemainingBubbleCount(), shots - 1);
+}
+
+TEST_P(Tutorials, TipsAboutTheBoardCloseByThemselves) {
+    for (const int level : {5, 8, 15, 60}) {
+        start(level);
+        if (level == 60) shootForTip();
+        EXPECT_TRUE(hud().gates.tipsShowing) << level;
+        look(fillIn("tip_%d", level));
+        game->wait(10);
+        EXPECT_FALSE(hud().gates.tipsShowing) << level;
+    }
+}
+
+TEST_P(Tutorials, TheFirstShotFillsTheLanternsThatATipPointsAt) {
+    using enum BubbleType;
+    const std::pair<int, std::vector<BubbleType>> lessons[] = {
+        {7, {green}}, {9, {red, green}}, {14, {blue}}, {16, {red, green, blue}}, {17, {yellow}}};
+    IntKey{"showPlayGuideIndex_"}.set(10);
+    BoolKey{"bFirstUseRed"}.set(false);
+    const int coins = Key::coins.get();
+    for (const auto& [level, colours] : lessons) {
+        SCOPED_TRACE(level);
+        start(level);
+        shootForTip();
+        look(fillIn("tip_%d", level));
+        for (const BubbleType colour : colours) loadLantern(colour);
+        EXPECT_EQ(hud().gates.tipsShowing, level == 9);
+        if (level == 9) look("tip_9_fire");
+    }
+    EXPECT_EQ(Key::coins.get(), coins);
+}
+
+TEST_P(Tutorials, TheColourBubbleTipShutsEverythingElse) {
+    Key::coins.set(1000);
+    start(11);
+    look("tip_11");
+    game->tap("green_lantern/green_lantern");
+    EXPECT_FALSE(scene().popups().boosterDialog);
+    game->tap("colour_tool");
+    for (int shot = 0; shot < 2; ++shot) {
+        ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));
+        EXPECT_EQ(board().readyKind(), BubbleType::colourShot);
+        shoot();
+    }
+    EXPECT_EQ(Key::coins.get(), 1000);
+}
+
+TEST_P(Tutorials, ANewToolIsFreeOnItsLevelUnderTheGuideHand) {
+    for (const BoolKey& key : {Key::fiveUnlocked, Key::sparklingUnlocked, Key::fireballUnlocked}) key.set(true);
+    for (const auto& [level, tool] :
+         {std::pair{18, Tool::fireball}, {21, Tool::bird}, {25, Tool::sparklingBlast}, {28, Tool::deleteFive}}) {
+        SCOPED_TRACE(level);
+        start(level);
+        const int stock = boosterStock(tool);
+        look(fillIn("hand_%d", level));
+        EXPECT_TRUE(hud().toolBar.hasGuideHand());
+        game->tap(hud().toolBar.button(tool).widget()->name());
+        game->wait(1);
+        shoot();
+        EXPECT_FALSE(hud().toolBar.hasGuideHand());
+        EXPECT_EQ(boosterStock(tool), stock);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnBothScreens, Tutorials, testing::Bool());
+
+}  // namespace
