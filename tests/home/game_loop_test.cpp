@@ -16,7 +16,7 @@ protected:
             if (button != buttons.end()) {
                 game->tap(*button);
             } else if (game->scene() == "level") {
-                game->tap(engine::Vec2{360, 800});
+                game->tap(hud().gates.swapTipActive ? engine::Vec2{544, 242} : engine::Vec2{360, 800});
             }
             game->waitUntil(done, 1);
         }

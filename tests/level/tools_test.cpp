@@ -9,6 +9,7 @@ namespace {
 class Tools : public LevelSceneTest {
 protected:
     static constexpr int level = 40;
+    static constexpr size_t bubbles = 353;
 
     Tools() {
         Key::highestLevel.set(level);
@@ -25,7 +26,7 @@ protected:
                     : row % 2 ? " R R G G B B Y Y R R G\n"
                               : "G G B B Y Y R R G G B B\n";
         }
-        play(level, file);
+        play(level, file + "G G B B . . . . G G B B\n");
         waitForBoard();
     }
 
@@ -62,7 +63,7 @@ TEST_F(Tools, AShotToolIsBoughtArmedTakenBackAndSpentOnlyWhenFired) {
         waitForBoard();
         EXPECT_EQ(boosterStock(tool), 0);
         EXPECT_EQ(Key::coins.get(), coins - toolPrice(tool, hud().contentTier));
-        EXPECT_LT(board().field().occupied().size(), 345U);
+        EXPECT_LT(board().field().occupied().size(), bubbles);
     }
 }
 
@@ -121,7 +122,7 @@ TEST_F(Tools, PreLevelBoostersPlayInTurnAndMoreShotsCanBeBought) {
     savePicture("add_bubbles_show");
     game->wait(8);
     EXPECT_EQ(board().getRemainingBubbleCount(), 23);
-    EXPECT_LT(board().field().occupied().size(), 345U);
+    EXPECT_LT(board().field().occupied().size(), bubbles);
     EXPECT_EQ(boosterStock(addBubbles) + boosterStock(lightning), 0);
 
     hud().toolBar.showBeatlesBubbleBtn();
@@ -150,7 +151,7 @@ TEST_F(Tools, EveryCombinationOfLanternsIsBoughtLoadedAndFired) {
         EXPECT_EQ(Key::coins.get(), 1000 - price);
         shoot();
         waitForBoard();
-        EXPECT_LT(board().field().occupied().size(), 345U);
+        EXPECT_LT(board().field().occupied().size(), bubbles);
         EXPECT_FALSE(hud().gates.lanternInUse);
     }
 }
