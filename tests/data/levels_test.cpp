@@ -83,7 +83,8 @@ TEST(LevelTable, FiftyLevelsAreHard) {
 using LevelBakery = Bakery;
 
 TEST_F(LevelBakery, TheGameLoadsWhatWasBaked) {
-    put("levels/003.level", std::string(sample));
+    for (int index = 0; index < levelCount; ++index)
+        put("levels/" + std::to_string(index) + ".level", std::string(sample));
     ASSERT_THAT(bakeWith(bake::planLevels).errors, testing::IsEmpty());
     engine::files().open({.assets = folders.assets});
     const LevelFile file = parseLevelFile(sample);
@@ -94,7 +95,9 @@ TEST_F(LevelBakery, TheGameLoadsWhatWasBaked) {
     engine::endRun();
 }
 
-TEST_F(LevelBakery, FailsAtTheLineOfAFault) {
+TEST_F(LevelBakery, FailsAtAGapAndAtTheLineOfAFault) {
+    put("levels/000.level", std::string(sample));
+    EXPECT_THAT(bakeWith(bake::planLevels).errors, failsAt("levels", "no level 1"));
     put("levels/000.level", "shots 5\nspeed 3\n");
     EXPECT_THAT(bakeWith(bake::planLevels).errors, failsAt("000.level:2", "speed"));
 }

@@ -14,7 +14,7 @@ using namespace levels;
 
 namespace {
 
-constexpr int mostAttempts = 60;
+constexpr int mostAttempts = 400;
 /// Far from the seeds that the levels were tuned on.
 constexpr int firstFreshSeed = 1000;
 
@@ -36,14 +36,14 @@ void store(const Shelf& shelf, int index, const Tuning& tuning) {
                 100 * wantedWinRate(index));
 }
 
-void tune(const Shelf& shelf, int index) {
+void tune(const Shelf& shelf, int index, int seeds) {
     if (index == 0 || index == levelCount - 1) return;  // Their numbers are fixed; their boards are drawn to fit.
     Player player;
-    store(shelf, index, tuningFor(index, playWithSpareShots(player, index, shelf.read(index), 1, tuningSeeds)));
+    store(shelf, index, tuningFor(index, playWithSpareShots(player, index, shelf.read(index), 1, seeds)));
 }
 
 void make(const Shelf& shelf, const Motifs& motifs, int index) {
-    if (isDrawnByHand(index)) return tune(shelf, index);
+    if (isDrawnByHand(index)) return tune(shelf, index, tuningSeeds);
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         const auto composition = compose(motifs, index, attempt);
         const auto tuning = composition ? audition(index, composition->file) : std::nullopt;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) try {
     std::string folder = "content/levels";
     std::vector<std::string> ranges;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
-    int seeds = 20;
+    int seeds = tuningSeeds;
     bool atRandom = false;
     const auto command = [&](const char* name, const char* help) {
         CLI::App* added = app.add_subcommand(name, help);
@@ -97,12 +97,13 @@ int main(int argc, char** argv) try {
         return added;
     };
     const CLI::App* making = command("make", "Composes boards, but for those drawn by hand, and tunes them");
-    const CLI::App* tuning = command("tune", "Sets shots and stars from the bot's plays");
+    CLI::App* tuning = command("tune", "Sets shots and stars from the bot's plays");
     const CLI::App* checking = command("check", "Holds levels against the rules");
     CLI::App* playing = command("play",
                                 "Has the bot play, and prints for each level: index, wins, plays, and, over the wins, "
                                 "stars, wins without one, seeds; then its pandas");
-    playing->add_option("--seeds", seeds, "Plays of each level")->check(CLI::PositiveNumber);
+    for (CLI::App* each : {tuning, playing})
+        each->add_option("--seeds", seeds, "Plays of each level")->check(CLI::PositiveNumber);
     playing->add_flag("--random", atRandom, "Shoots at random");
     std::string picture = "levels.png";
     CLI::App* picturing = command("sheet", "Draws the boards side by side");
@@ -118,7 +119,7 @@ int main(int argc, char** argv) try {
     const Motifs motifs = *making ? readMotifs("tools/levels/motifs") : Motifs();
     const bool sound = inProcesses(indexesOf(ranges), jobs, [&](int index) {
         if (*making) make(shelf, motifs, index);
-        if (*tuning) tune(shelf, index);
+        if (*tuning) tune(shelf, index, seeds);
         if (*checking) check(shelf, index);
         if (*playing) play(shelf, index, seeds, atRandom ? Skill::random : Skill::bot);
     });

@@ -57,6 +57,9 @@ private:
         BoardHost::bubbleFrenchmanNotifyMatrixScoreNum(points, won);
         updatePluralVar(won ? seedsPerScoreAfterWin : seedsPerScore, {});
     }
+    void bubbleMachineNotifyShowScoreMultipleShot(int points, float, engine::Vec2, bool, bool, int, bool) override {
+        bubbleFrenchmanNotifyMatrixScoreNum(points, false);
+    }
     void updatePluralVar(int count, BubbleType) override { seeds += count * static_cast<int>(seedRate_); }
     void CanoeThread_safeDoubleSeedsState(SeedRate rate) override { seedRate_ = rate; }
     void bubbleInsteadNotifyShowPassHash(int) override { celebrated = true; }

@@ -31,9 +31,8 @@ void bakeLevels(const std::vector<Path>& files, Output& output) {
     const std::map<int, LevelFile> written = readLevels(files);
     std::vector<Level> table;
     for (int index = 0; index < levelCount; ++index) {
-        const auto own = written.find(index);
-        const LevelFile& file =
-            (own != written.end() ? own : std::next(written.begin(), index % std::ssize(written)))->second;
+        if (!written.contains(index)) throw Error({files.front().parent_path()}, "no level " + std::to_string(index));
+        const LevelFile& file = written.at(index);
         table.push_back(file.level);
         const std::string settings = formatLevelSettings(file.settings());
         output.write(levelSettingsFile(index), settings);

@@ -4,8 +4,7 @@
 
 namespace bake {
 
-/// Bakes content/levels/INDEX.level into the level table and the settings files. An index without a file of its own
-/// repeats one of the others.
+/// Bakes content/levels/INDEX.level into the level table and the settings files. Every index needs a file.
 void planLevels(Plan& plan);
 
 }  // namespace bake
