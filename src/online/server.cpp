@@ -11,21 +11,14 @@ namespace {
 engine::PerRun<std::string> origin;
 
 engine::HttpReply answerLocally(const std::string& url) {
-    if (url.find(clockPath) == std::string::npos) return "";
-    const engine::DateTime now = engine::wallClock().local();
-    return fillIn("%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
-}
-
-engine::HttpClient::Transport transportFor(std::string_view setting) {
-    if (setting == "local") return answerLocally;
-    if (setting == "none") return [](const std::string&) { return std::nullopt; };
-    return {};
+    return url.find(clockPath) == std::string::npos ? "" : localClockReply();
 }
 
 }  // namespace
 
 void chooseServer(std::string_view setting) {
-    engine::http().setTransport(transportFor(setting));
+    if (setting == "local") engine::http().setTransport(answerLocally);
+    if (setting == "none") engine::http().setTransport([](const std::string&) { return std::nullopt; });
     while (setting.ends_with('/')) setting.remove_suffix(1);
     const bool hasScheme = setting.find("://") != std::string_view::npos;
     *origin = (hasScheme ? "" : "http://") + std::string(setting);
@@ -41,4 +34,9 @@ std::string serverAddress(std::string_view pathAndQuery) {
 
 int serverPackage() {
     return BuildSettings::package;
+}
+
+std::string localClockReply() {
+    const engine::DateTime now = engine::wallClock().local();
+    return fillIn("%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
 }

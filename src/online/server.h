@@ -15,3 +15,6 @@ std::string serverAddress(std::string_view pathAndQuery);
 int serverPackage();
 
 inline constexpr std::string_view clockPath = "/game_config/get_config.php";
+
+/// What a server would answer to the request for the time, by the local clock.
+std::string localClockReply();

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# usage: installation_test.sh CMAKE BUILD_FOLDER
+# Installs the game, moves the installation, and starts it through a link until a scene reports to the host.
+set -euo pipefail
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+
+"$1" --install "$2" --prefix "$folder/first" >/dev/null
+prefix="$folder/any prefix"
+mv "$folder/first" "$prefix"
+diff -r "$2/share" "$prefix/share"
+test -f "$prefix/lib/libplimbo.so"
+ln -s "$prefix/bin/plimbo" "$folder/link"
+
+cd /
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$folder/link" --verbose --data "$folder/data" 2>"$folder/log" &
+until grep -qs '^message' "$folder/log"; do
+    kill -0 $! || { cat "$folder/log"; exit 1; }
+    sleep 0.1
+done
