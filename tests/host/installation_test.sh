@@ -13,7 +13,7 @@ test -f "$prefix/lib/libplimbo.so"
 ln -s "$prefix/bin/plimbo" "$folder/link"
 
 cd /
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$folder/link" --verbose --data "$folder/data" 2>"$folder/log" &
+SDL_AUDIODRIVER=dummy "$folder/link" --verbose --data "$folder/data" 2>"$folder/log" &
 until grep -qs '^message' "$folder/log"; do
     kill -0 $! || { cat "$folder/log"; exit 1; }
     sleep 0.1

@@ -11,9 +11,9 @@
 
 #include "core/java/java_reports.h"
 #include "core/player/keys.h"
+#include "core/store_items.h"
 #include "monkey/chance.h"
 #include "monkey/monkey.h"
-#include "core/store_items.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ struct Ware {
     int units;
 };
 /// One for each way from the report to the grant: at once, through the coin store, and noted for a scene.
-constexpr std::array<Ware, 3> wares{{{StoreItem::lastCoinPack, 2}, {StoreItem::lastBundle, 1}, {StoreItem::lastTimedPack, 2}}};
+constexpr std::array<Ware, 3> wares{
+    {{StoreItem::lastCoinPack, 2}, {StoreItem::lastBundle, 1}, {StoreItem::lastTimedPack, 2}}};
 
 /// Saved together with each report, so it tells which reports reached the save.
 constexpr IntKey unitsReported{"units_reported"};
@@ -104,7 +105,8 @@ protected:
 private:
     drive::TemporaryFolder data_;
     engine::Random random_{static_cast<std::uint64_t>(GetParam())};
-    Progress& progress_ = *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress{};
+    Progress& progress_ =
+        *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress{};
     int coins_ = 0;
     int units_ = 0;
 };

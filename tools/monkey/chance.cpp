@@ -9,8 +9,23 @@ using namespace std::string_view_literals;
 
 constexpr int mostAccidents = 8;
 constexpr int longestStretch = 64;
-constexpr std::array awkwardWords{"*"sv, "\t"sv, "\n"sv, "/"sv, "../"sv, "\0"sv, "%s%n"sv, "true"sv, "false"sv, "-1"sv, "0"sv,
-    "2147483647"sv, "-2147483648"sv, "99999999999999999999"sv, "\xff\xff\xff\xff"sv, "\x7f\xff\xff\xff"sv, "file:///"sv};
+constexpr std::array awkwardWords{"*"sv,
+                                  "\t"sv,
+                                  "\n"sv,
+                                  "/"sv,
+                                  "../"sv,
+                                  "\0"sv,
+                                  "%s%n"sv,
+                                  "true"sv,
+                                  "false"sv,
+                                  "-1"sv,
+                                  "0"sv,
+                                  "2147483647"sv,
+                                  "-2147483648"sv,
+                                  "99999999999999999999"sv,
+                                  "\xff\xff\xff\xff"sv,
+                                  "\x7f\xff\xff\xff"sv,
+                                  "file:///"sv};
 
 enum class Accident { flippedBit, otherByte, overwritten, inserted, lost, repeated, cutShort, count };
 
@@ -32,7 +47,8 @@ void befall(std::string& bytes, engine::Random& random) {
 }  // namespace
 
 std::string garbled(std::string bytes, engine::Random& random) {
-    for (int left = 1 + random.below(1 + random.below(mostAccidents)); left > 0 && !bytes.empty(); --left) befall(bytes, random);
+    for (int left = 1 + random.below(1 + random.below(mostAccidents)); left > 0 && !bytes.empty(); --left)
+        befall(bytes, random);
     return bytes;
 }
 

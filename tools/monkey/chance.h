@@ -7,7 +7,9 @@
 
 namespace monkey {
 
-inline bool oneIn(engine::Random& random, int times) { return random.below(times) == 0; }
+inline bool oneIn(engine::Random& random, int times) {
+    return random.below(times) == 0;
+}
 
 /// Any element of a range that is not empty.
 template <class Range>

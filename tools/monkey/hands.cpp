@@ -13,12 +13,26 @@ using engine::Vec2;
 
 constexpr float aimReach = 380;
 constexpr int dragMoves = 3;
+constexpr int shotsPerButton = 20, shotsPerMiss = 8;
 
 std::string said(std::string_view what, Vec2 point) {
     return fillIn("%s %d %d", what, static_cast<int>(point.x), static_cast<int>(point.y));
 }
 
+std::string tapAt(drive::Driver& game, Vec2 point) {
+    game.tap(point);
+    return said("tap", point);
+}
+
+Vec2 pointAt(float degrees) {
+    return Measure::launcher + levels::directionOf(degrees) * aimReach;
+}
+
 }  // namespace
+
+bool levelIsUncovered(const drive::Driver& game) {
+    return game.canTap("tool_bar/settings_button") && !game.canTap("quit_button");
+}
 
 std::string Hands::tapButton(drive::Driver& game, int times) {
     std::vector<drive::ShownButton> buttons = game.view().buttons;
@@ -33,9 +47,7 @@ std::string Hands::tapButton(drive::Driver& game, int times) {
 }
 
 std::string Hands::tapAnywhere(drive::Driver& game) {
-    const Vec2 point = anyPoint();
-    game.tap(point);
-    return said("tap", point);
+    return tapAt(game, anyPoint());
 }
 
 std::string Hands::drag(drive::Driver& game) {
@@ -49,13 +61,12 @@ std::string Hands::drag(drive::Driver& game) {
 
 std::string Hands::shoot(drive::Driver& game) {
     const ParameterLayerRiver* board = drive::boardOnStage();
-    if (!board || !board->isAccepting() || oneIn(random_, 12)) return tapButton(game);
+    if (!board || !levelIsUncovered(game) || oneIn(random_, shotsPerButton)) return tapButton(game);
+    if (!board->isAccepting() || oneIn(random_, shotsPerMiss))
+        return tapAt(game, pointAt(random_.between(-levels::widestAim, levels::widestAim)));
 
     const levels::Aimer aimer(levels::seenPartOf(board->field(), engine::stage().designSize().height));
-    const float degrees = oneIn(random_, 8) ? random_.between(-levels::widestAim, levels::widestAim) : aimer.best(board->readyKind()).degrees;
-    const Vec2 point = Measure::launcher + levels::directionOf(degrees) * aimReach;
-    game.tap(point);
-    return said("shoot at", point);
+    return tapAt(game, pointAt(aimer.best(board->readyKind()).degrees));
 }
 
 Vec2 Hands::anyPoint() {

@@ -8,6 +8,9 @@
 
 namespace monkey {
 
+/// A level is in play, with no popup or drawer over it.
+bool levelIsUncovered(const drive::Driver& game);
+
 /// The monkey's touches. Each call returns what it did, in a few words.
 class Hands {
 public:
@@ -17,7 +20,7 @@ public:
     std::string tapButton(drive::Driver& game, int times = 1);
     std::string tapAnywhere(drive::Driver& game);
     std::string drag(drive::Driver& game);
-    /// Mostly well aimed, so that levels are won too; taps a button when no board waits for a shot.
+    /// Mostly well aimed, so that levels are won too; taps a button when no board is in reach.
     std::string shoot(drive::Driver& game);
 
     /// How often each button has been tapped, by path.

@@ -17,7 +17,8 @@ constexpr int inputsPerLaunch = 1500;
 constexpr int storeItems = 37;
 constexpr int mostOfferwallCoins = 500;
 constexpr double minute = 60, hour = 60 * minute, day = 24 * hour;
-constexpr std::array clockJumps{minute, 31 * minute, 31 * minute, hour, 7 * hour, day, day, 8 * day, 200 * day, -minute, -hour, -day, -200 * day};
+constexpr std::array clockJumps{minute,  31 * minute, 31 * minute, hour,  7 * hour, day,       day,
+                                8 * day, 200 * day,   -minute,     -hour, -day,     -200 * day};
 /// Mostly too short for anything to finish moving, which is when faults show.
 constexpr std::array pauseSeconds{0.0, 0.0, 0.0, 0.02, 0.05, 0.05, 0.1, 0.1, 0.2, 0.3, 0.5, 1.0};
 /// What the phone takes each input to last, so that its videos end some inputs later.
@@ -28,8 +29,12 @@ constexpr double phoneSecondsPerInput = 0.5;
 Monkey::Monkey(Options options)
     : options_(std::move(options)),
       random_(options_.seed),
-      run_{.data = options_.data.empty() ? ownData_.path() : options_.data, .tall = oneIn(random_, 2), .seed = options_.seed, .server = "moody"},
-      server_(options_.serverMood.value_or(static_cast<MoodyServer::Mood>(random_.below(MoodyServer::moods))), random_.next()),
+      run_{.data = options_.data.empty() ? ownData_.path() : options_.data,
+           .tall = oneIn(random_, 2),
+           .seed = options_.seed,
+           .server = "moody"},
+      server_(options_.serverMood.value_or(static_cast<MoodyServer::Mood>(random_.below(MoodyServer::moods))),
+              random_.next()),
       hands_(random_.next()) {
     if (options_.data.empty() && !oneIn(random_, 4)) {
         const drive::Driver withSaveOpen(run_);
@@ -104,7 +109,8 @@ std::string Monkey::reportFromJava() {
         case 1: JavaReports::notifyShowOurBigAd(); return "big ad";
         case 2: return report("video status", JavaReports::sendVideoStatus, !oneIn(random_, 4));
         case 3: return report("offerwall status", JavaReports::sendOfferwallStatus, random_.below(2));
-        case 4: return report("offerwall coins", JavaReports::notifyOfferwallCoinsGot, random_.below(mostOfferwallCoins));
+        case 4:
+            return report("offerwall coins", JavaReports::notifyOfferwallCoinsGot, random_.below(mostOfferwallCoins));
         default: return report("bought", JavaReports::notifyItemBought, random_.below(storeItems));
     }
 }

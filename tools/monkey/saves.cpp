@@ -12,8 +12,9 @@
 namespace monkey {
 namespace {
 
-constexpr std::array stocks{Key::colourBubbles, Key::superSights, Key::superSwaps, Key::lightnings, Key::badBoons, Key::deaths,
-    Key::darkPowers, Key::addBubbles, Key::birds, Key::deleteFives, Key::sparklingBlasts, Key::fireballs, Key::lives, Key::storedLives, Key::freeDrops};
+constexpr std::array stocks{Key::colourBubbles,   Key::superSights, Key::superSwaps, Key::lightnings,  Key::badBoons,
+                            Key::deaths,          Key::darkPowers,  Key::addBubbles, Key::birds,       Key::deleteFives,
+                            Key::sparklingBlasts, Key::fireballs,   Key::lives,      Key::storedLives, Key::freeDrops};
 constexpr std::array hoards{Key::coins, Key::piggyGold, Key::wardrobePandas, Key::unbankedSeeds, Key::boxStars};
 constexpr std::array products{Key::line0Products, Key::line1Products, Key::line2Products, Key::line4Products};
 

@@ -3,6 +3,7 @@
 #include "drive/board_host.h"
 #include "engine/scene/stage.h"
 #include "monkey/fault.h"
+#include "monkey/hands.h"
 
 namespace monkey {
 namespace {
@@ -14,7 +15,7 @@ constexpr double longestTurnSeconds = 90;
 /// The board takes no shot, and nothing lies over the level that would explain why.
 bool boardIsBusy(const drive::Driver& game) {
     const ParameterLayerRiver* board = drive::boardOnStage();
-    return board && !board->isAccepting() && game.canTap("settings_button") && !game.canTap("quit_button");
+    return board && !board->isAccepting() && levelIsUncovered(game);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void Watchdog::checkBoard(drive::Driver& game) {
     inputsWithBusyBoard_ = board && !board->isAccepting() ? inputsWithBusyBoard_ + 1 : 0;
     if (inputsWithBusyBoard_ < inputsBeforeWaitingForBoard) return;
     inputsWithBusyBoard_ = 0;
-    if (!game.waitUntil([&] { return game.ended() || !boardIsBusy(game); }, longestTurnSeconds)) throw Fault("the board never takes another shot");
+    if (!game.waitUntil([&] { return game.ended() || !boardIsBusy(game); }, longestTurnSeconds))
+        throw Fault("the board never takes another shot");
 }
 
 }  // namespace monkey
