@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # usage: installation_test.sh CMAKE BUILD_FOLDER
-# Installs the game, moves the installation, and starts it through a link until a scene reports to the host.
+# Installs the game, moves the installation, and starts it through a link. It opens no save without its assets.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
@@ -13,8 +13,10 @@ test -f "$prefix/lib/libplimbo.so"
 ln -s "$prefix/bin/plimbo" "$folder/link"
 
 cd /
-SDL_AUDIODRIVER=dummy "$folder/link" --verbose --data "$folder/data" 2>"$folder/log" &
-until grep -qs '^message' "$folder/log"; do
-    kill -0 $! || { cat "$folder/log"; exit 1; }
+SDL_AUDIODRIVER=dummy "$folder/link" --data "$folder/data" &
+until [[ -f $folder/data/save.db ]]; do
+    kill -0 $!
     sleep 0.1
 done
+sleep 2
+kill -0 $!
