@@ -1,0 +1,81 @@
+// The scenes as a player usually has them: their frames, what building one takes (budget: 50 ms), and whether
+// anything grows over 200 plays.
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/transition_scene.h"
+#include "bench/measure.h"
+#include "core/player/keys.h"
+#include "drive/board_host.h"
+
+namespace {
+
+constexpr int usualLevel = 120, framesMeasured = 600, plays = 200, warmUpPlays = 40;
+constexpr double mebibyte = 1 << 20;
+
+void enter(drive::Driver& driver, TargetScenes scene, int level = usualLevel) {
+    Key::currentLevel.set(level);
+    Key::highestLevel.set(level);
+    Key::lives.set(5);
+    fadeToScene(scene);
+    driver.wait(scene == TargetScenes::level ? 10 : 2);
+}
+
+void keepShooting() {
+    ParameterLayerRiver* board = drive::boardOnStage();
+    board->schedule("shoot", 1, [board, x = 0](float) mutable {
+        x = (x + 170) % 600;
+        if (board->isAccepting()) board->onTouch({60.F + static_cast<float>(x), 800});
+    });
+}
+
+double residentMebibytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / mebibyte;
+}
+
+void manyPlaysUndrawn(benchmark::State& state) {
+    drive::Driver driver;
+    driver.launch();
+    int play = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        enter(driver, TargetScenes::level, usualLevel + play);
+        keepShooting();
+        driver.wait(15);
+        enter(driver, TargetScenes::home);
+        if (++play == warmUpPlays) state.counters["memory_mib_early"] = residentMebibytes();
+    }
+    state.counters["memory_mib"] = residentMebibytes();
+    state.counters["times_real"] = benchmark::Counter(27.0 * plays, benchmark::Counter::kIsRate);
+}
+BENCHMARK(manyPlaysUndrawn)->Iterations(plays)->Unit(benchmark::kMillisecond);
+
+void buildScene(benchmark::State& state, TargetScenes scene) {
+    drive::Driver driver;
+    driver.launch();
+    enter(driver, scene);
+    for ([[maybe_unused]] auto iteration : state) {
+        fadeToScene(scene);
+        driver.step();
+        state.PauseTiming();
+        driver.wait(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(buildScene, home, TargetScenes::home)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildScene, level, TargetScenes::level)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void sceneDrawn(benchmark::State& state, TargetScenes scene) {
+    drive::Driver driver;
+    driver.launch();
+    enter(driver, scene);
+    if (scene == TargetScenes::level) keepShooting();
+    bench::measureFrames(state, driver);
+}
+BENCHMARK_CAPTURE(sceneDrawn, home, TargetScenes::home)->Iterations(framesMeasured)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sceneDrawn, level, TargetScenes::level)->Iterations(framesMeasured)->Unit(benchmark::kMillisecond);
+
+}  // namespace
