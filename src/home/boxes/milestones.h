@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/key_value.h"
 
 struct MilestoneKey {
@@ -18,4 +20,13 @@ constexpr int milestone(int index) {
 inline bool milestoneBoxDue(int completedLevels) {
     const int next = milestone(MilestoneKey::reached.get());
     return completedLevels >= next && !MilestoneKey::opened(next).get();
+}
+
+inline constexpr int milestoneCount = 86;
+
+/// How many milestones a player has reached; `counted` stands while there is none. The last needs a level beyond it.
+constexpr int milestonesReached(int highestLevel, int counted) {
+    if (highestLevel < milestone(0)) return counted;
+    if (highestLevel > milestone(milestoneCount - 1)) return milestoneCount;
+    return std::min(highestLevel / milestone(0), milestoneCount - 1);
 }
