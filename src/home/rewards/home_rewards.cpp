@@ -1,7 +1,132 @@
 #include "home/rewards/home_rewards.h"
 
+#include "app/transition_scene.h"
+#include "core/game_state.h"
+#include "core/java/bridge.h"
+#include "core/player/keys.h"
+#include "core/player/lives.h"
+#include "engine/ui/label.h"
 #include "home/home_layer.h"
+#include "home/shell/tab_bar.h"
+#include "home/shell/top_bar.h"
+#include "shop/free_coins/free_coin_rules.h"
 
-HomeRewards::HomeRewards(GameMetreLevelModifier& home) : page_(home.add<engine::Layer>()) {
-    page_->setVisible(false);
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId clockLabel{238};
+constexpr std::string_view dotRig = "boo_sickleave/boo_fifth/red_dot2.skel";
+constexpr std::string_view jarSparkle = "software/butt_hang.plist";
+constexpr Vec2 storeCoinIcon{35.2f, 1178.04f};
+constexpr int tabZ = 0, popupZ = 3;
+constexpr int flyingCoins = 12;
+
+Node* addDot(Node* tab) {
+    auto* dot = nodeIn(tab, "dot_place")->add<Rig>(dotRig);
+    dot->loop("animation");
+    dot->setVisible(false);
+    return dot;
+}
+
+void collectVideoLife() {
+    saveTogether([] {
+        Key::lifeVideoPending.set(false);
+        if (!Lives::load().unlimited()) changeLives([](Lives& lives) { lives.add(1); });
+    });
+}
+
+}  // namespace
+
+HomeRewards::HomeRewards(GameMetreLevelModifier& home)
+    : home_(home),
+      daily_(home),
+      videoRewards_(&home, std::bind_front(&HomeRewards::payCoins, this)),
+      tabDot_(addDot(home.tabs().button(Tab::freeCoins))) {
+    startDropRefill();
+}
+
+FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(int zOrder, Callback closed) {
+    FreeCoinsPage::Options options{
+        .jarSparkle = jarSparkle, .enterBallDrop = [this] { enterBallDrop(); }, .closed = std::move(closed)};
+    return home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)), zOrder);
+}
+
+Node* HomeRewards::preparePage() {
+    if (!tabPage_) tabPage_ = showFreeWetPrizeMoreLayer(tabZ);
+    tabPage_->show(FreeCoinsPage::Form::tab);
+    return tabPage_;
+}
+
+void HomeRewards::openFreeCoinsPopup() {
+    if (home_.inputLocked() || popupPage_) return;
+    sendStatistics("free_coins_3ways_taped");
+    popupPage_ = showFreeWetPrizeMoreLayer(popupZ, [this] {
+        popupPage_ = nullptr;
+        home_.closeNewPinkBtnLifeboat();
+    });
+    popupPage_->show();
+}
+
+FreeCoinsPage* HomeRewards::pageOnScreen() const {
+    if (popupPage_) return popupPage_;
+    return home_.tabs().current() == Tab::freeCoins ? static_cast<FreeCoinsPage*>(tabPage_) : nullptr;
+}
+
+void HomeRewards::forEachPage(void (FreeCoinsPage::*operation)()) {
+    for (FreeCoinsPage* page : {tabPage_, popupPage_}) {
+        if (page) (page->*operation)();
+    }
+}
+
+void HomeRewards::refreshCoins() {
+    forEachPage(&FreeCoinsPage::refreshCoins);
+}
+
+void HomeRewards::updateBird() {
+    forEachPage(&FreeCoinsPage::updateBird);
+}
+
+void HomeRewards::tick() {
+    forEachPage(&FreeCoinsPage::runTime);
+    if (home_.tabs().isUnlocked(Tab::freeCoins)) {
+        showTabMarks();
+        refillFreeDrops();
+    }
+    daily_.tick();
+}
+
+void HomeRewards::showTabMarks() {
+    const int left = freeGiftSecondsLeft();
+    const bool somethingWaits = left <= 0 || Key::freeDrops.get() > 0;
+    Node* countdown = nodeIn(home_.tabs().button(Tab::freeCoins), "panel");
+    nodeIn<Label>(countdown, clockLabel)->setText(minutesSeconds(left));
+    countdown->setVisible(!somethingWaits);
+    tabDot_->setVisible(somethingWaits);
+}
+
+void HomeRewards::payUnclaimedVideo() {
+    VideoRewardPanel& panel = videoRewards_.RetrieveFreeCollectLayer();
+    if (Key::lifeVideoPending.get()) {
+        return panel.showLife([this] {
+            collectVideoLife();
+            home_.SkirtLivesState();
+        });
+    }
+    panel.showCoins(unclaimedVideoCoins(), [this] {
+        if (FreeCoinsPage* page = pageOnScreen()) return page->SourceUpToAuthenticationState();
+        payUnclaimedVideo();
+    });
+}
+
+void HomeRewards::payCoins(Vec2 from, int coins, Callback landed) {
+    Vec2 counter = pageOnScreen() ? FreeCoinsPage::coinIcon : HomeTopBar::coinIcon;
+    if (isShown(home_.popups().coinStore)) counter = storeCoinIcon;
+    home_.CoffeeGoldAni(from, counter, coins, flyingCoins, std::move(landed));
+}
+
+void HomeRewards::enterBallDrop() {
+    gameBackType = GameBackType::none;
+    home_.stopSchedule();
+    changeScene(TargetScenes::ballDrop);
 }

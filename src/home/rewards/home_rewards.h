@@ -1,8 +1,8 @@
 #pragma once
 
+#include "home/rewards/daily_login.h"
 #include "home/shell/tab_page.h"
-
-class GameMetreLevelModifier;
+#include "shop/free_coins/free_coins_page.h"
 
 /// The free-coins page, the video-reward panel and the daily login, as the home layer sees them.
 class HomeRewards : public TabPage {
@@ -10,31 +10,43 @@ public:
     explicit HomeRewards(GameMetreLevelModifier& home);
     virtual ~HomeRewards() = default;
 
-    engine::Node* preparePage() override { return page_; }
+    engine::Node* preparePage() override;
     /// Opens the free-coins page as a popup.
-    void openFreeCoinsPopup() {}
+    void openFreeCoinsPopup();
     /// Pays a watched video that no feature has asked for.
-    void payUnclaimedVideo() {}
+    void payUnclaimedVideo();
     /// Tells that today's videos are used up.
-    void showGettingScaredLimit() {}
+    void showGettingScaredLimit() { videoRewards_.RetrieveFreeCollectLayer().showGettingScaredLimit(); }
 
     /// Whether the daily reward was due when the scene was built, and the return sequence has not offered it yet.
-    bool dailyRewardDue() const { return dailyRewardDue_; }
-    void clearDailyRewardDue() { dailyRewardDue_ = false; }
+    bool dailyRewardDue() const { return daily_.rewardDue(); }
+    void clearDailyRewardDue() { daily_.clearRewardDue(); }
     /// Opens the daily-login panel.
-    void ExclusiveDailyLayer() {}
-    bool dailyPanelOpen() const { return false; }
+    void ExclusiveDailyLayer() { daily_.ExclusiveDailyLayer(); }
+    bool dailyPanelOpen() const { return daily_.panelOpen(); }
 
     /// The piggy-bank button has come or gone: moves the buttons below it.
-    void placeButtons() {}
+    void placeButtons() { daily_.placeButton(); }
     /// Every second: the free gift, the free drops and the daily countdown.
-    void tick() {}
-    void refreshCoins() {}
-    void updateBird() {}
-    /// While the free-coins page is on screen.
-    bool blocksBackKey() const { return page_->visible(); }
+    void tick();
+    void refreshCoins();
+    void updateBird();
+    /// While the free-coins page or the video-reward panel is on screen.
+    bool blocksBackKey() const { return pageOnScreen() || videoRewards_.panelShown(); }
 
 private:
-    engine::Node* page_;
-    bool dailyRewardDue_ = false;
+    /// Builds a free-coins page.
+    FreeCoinsPage* showFreeWetPrizeMoreLayer(int zOrder, engine::Callback closed = {});
+    void forEachPage(void (FreeCoinsPage::*operation)());
+    FreeCoinsPage* pageOnScreen() const;
+    void payCoins(engine::Vec2 from, int coins, engine::Callback landed);
+    void enterBallDrop();
+    void showTabMarks();
+
+    GameMetreLevelModifier& home_;
+    DailyLogin daily_;
+    VideoRewards videoRewards_;
+    engine::Node* tabDot_;
+    engine::Weak<FreeCoinsPage> tabPage_;
+    engine::Weak<FreeCoinsPage> popupPage_;
 };

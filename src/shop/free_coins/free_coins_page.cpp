@@ -1,0 +1,157 @@
+#include "shop/free_coins/free_coins_page.h"
+
+#include "core/host_scene.h"
+#include "core/java/bridge.h"
+#include "core/java/rewarded_video.h"
+#include "core/player/keys.h"
+#include "core/player/wallet.h"
+#include "core/screen.h"
+#include "core/ui/button.h"
+#include "core/ui/captions.h"
+#include "core/ui/count_up.h"
+#include "engine/ui/sprite.h"
+#include "shop/free_coins/free_coin_rules.h"
+#include "shop/shop_names.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId pageLayout{219}, coinLabel{242}, progressBar{235}, dropsBadge{232};
+constexpr ResourceId buttonCaption{227}, rowTitle{243}, rowNote{48}, dropTitle{239}, dropNote{103};
+constexpr TextId titleText{366}, collectText{25}, freeCoinsText{23};
+constexpr TextId dropTitleText{476}, dropNoteText{364}, dropButtonText{368};
+constexpr TextId firstTitleText{473}, firstNoteText{474}, firstButtonText{24};
+constexpr TextId secondNoteText{475}, secondButtonText{441};
+constexpr PopupStyle pageStyle{.opening = {0, 35}, .idle = Frames{35, 90}, .closing = {182, 220}, .centred = false};
+
+constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
+/// The value of `Key::coinFlightTarget` that puts the gift first instead of last.
+constexpr int giftFirstVariant = 2;
+
+constexpr IntKey secondRowVideos{"forw_lately"};
+constexpr int rowPlacement = 20;
+
+}  // namespace
+
+FreeCoinsPage::FreeCoinsPage(VideoRewards& rewards, Options options)
+    : Popup(pageLayout, pageStyle),
+      rewards_(rewards),
+      options_(std::move(options)),
+      gift_(row(Row::gift), options_.jarSparkle),
+      closeButton_(onTap(this, ShopNode::closeButton, [this] { WhichBtnCloseIntoCoinsAndMoreLayerTouch(); })) {
+    for (const Row which : {Row::gift, Row::ballDrop, Row::firstVideo, Row::secondVideo}) {
+        onTap(row(which), "btn", [this, which] { StationBtnPlaySockCoinsAndMoreLayerTouch(which); });
+    }
+}
+
+Node* FreeCoinsPage::row(Row which) {
+    return nodeIn(this, fillIn("item_%d", static_cast<int>(which)));
+}
+
+void FreeCoinsPage::show(Form form) {
+    const bool announced = form == Form::popup || !std::exchange(everShown_, true);
+    if (announced) sendMesseageWizardAndroid(JavaMessage::interstitialAd);
+    nodeIn(this, "bg")->setVisible(form == Form::tab);
+    setAllVisible({nodeIn(this, "popup_shade"), closeButton_}, form == Form::popup);
+    closeButton_->setEnabled(true);
+
+    refillFreeDrops();
+    Node* badge = nodeIn(row(Row::ballDrop), dropsBadge);
+    setNumber(nodeIn<TextWidget>(badge, "red_dotNum"), Key::freeDrops.get());
+    badge->setVisible(Key::freeDrops.get() > 0);
+
+    placeRows();
+    gift_.show();
+    showProgress();
+    refreshCoins();
+    updateBird();
+    open(announced ? Sounding::withSound : Sounding::silently);
+}
+
+void FreeCoinsPage::placeRows() {
+    std::vector<Row> fromTheTop{Row::firstVideo, Row::secondVideo};
+    if (options_.enterBallDrop) fromTheTop.push_back(Row::ballDrop);
+    const bool giftFirst = Key::coinFlightTarget.get() == giftFirstVariant;
+    fromTheTop.insert(giftFirst ? fromTheTop.begin() : fromTheTop.end(), Row::gift);
+
+    row(Row::ballDrop)->setVisible(static_cast<bool>(options_.enterBallDrop));
+    float y = topRowY;
+    for (const Row which : fromTheTop) row(which)->setY(std::exchange(y, y - rowPitch));
+}
+
+void FreeCoinsPage::showProgress() {
+    const auto steps = static_cast<float>(Key::freeCoinsStepsToday.get());
+    nodeIn<LoadingBar>(row(Row::firstVideo), progressBar)->setPercent(100 * steps / FreeCoinRules::bonusVideo);
+}
+
+void FreeCoinsPage::refreshCoins() {
+    setCoinLabel(nodeIn<TextWidget>(this, coinLabel), Key::coins.get());
+}
+
+void FreeCoinsPage::updateBird() {
+    setTextTonight(this, ShopNode::title, titleText);
+    setTextTonight(row(Row::gift), buttonCaption, collectText);
+
+    setTextTonight(row(Row::ballDrop), dropTitle, dropTitleText);
+    fitToBox(setTextTonight(row(Row::ballDrop), dropNote, dropNoteText), {200, 30});
+    setTextTonight(row(Row::ballDrop), buttonCaption, dropButtonText);
+
+    setTextTonight(row(Row::firstVideo), rowTitle, firstTitleText);
+    setTextTonight(row(Row::firstVideo), rowNote, firstNoteText);
+    setTextTonight(row(Row::firstVideo), buttonCaption, firstButtonText);
+
+    setTextTonight(row(Row::secondVideo), rowTitle, freeCoinsText);
+    setTextTonight(row(Row::secondVideo), rowNote, secondNoteText);
+    setTextTonight(row(Row::secondVideo), buttonCaption, secondButtonText);
+}
+
+void FreeCoinsPage::StationBtnPlaySockCoinsAndMoreLayerTouch(Row which) {
+    switch (which) {
+        case Row::gift: return takeGift();
+        case Row::ballDrop: return options_.enterBallDrop();
+        case Row::firstVideo:
+            return askForVideo(Key::freeCoinsVideosToday.get(), [this] { SourceUpToAuthenticationState(); });
+        case Row::secondVideo: return askForVideo(secondRowVideos.get(), [this] { SourceUpToAuthenticationState2(); });
+    }
+}
+
+void FreeCoinsPage::takeGift() {
+    saveTogether([this] {
+        if (!gift_.take()) return;
+        closeButton_->setEnabled(false);
+        const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - getPosY()};
+        rewards_.pay()(from, FreeCoinRules::giftCoins, [button = Weak<Widget>(closeButton_)] {
+            if (button) button->setEnabled(true);
+        });
+    });
+}
+
+void FreeCoinsPage::askForVideo(int watched, Callback reward) {
+    if (watched >= FreeCoinRules::videosPerRow) return hostOf(this).showLimitAdsLayer(NoVideoReason::dailyLimit);
+    if (!requestVideo({rowPlacement, "", "text_word"}, this, std::move(reward))) hostOf(this).showLimitAdsLayer();
+}
+
+void FreeCoinsPage::SourceUpToAuthenticationState() {
+    const auto again = [this] { SourceUpToAuthenticationState(); };
+    bool bonus = false;
+    saveTogether([&bonus] {
+        Key::freeCoinsVideosToday.add(1);
+        bonus = Key::freeCoinsStepsToday.add(1) == FreeCoinRules::bonusVideo;
+        if (!bonus) return;
+        addBoosters(ShowBuyToolType::colourBubble, 1);
+        Key::freeCoinsStepsToday.add(1);  // The bonus is a step of its own.
+    });
+    showProgress();
+
+    VideoRewardPanel& panel = rewards_.RetrieveFreeCollectLayer();
+    if (!bonus) return panel.showCoins(drawVideoCoins(engine::random()), again);
+    panel.showColourBubble(again);
+    if (options_.boostersChanged) options_.boostersChanged();
+}
+
+void FreeCoinsPage::SourceUpToAuthenticationState2() {
+    secondRowVideos.add(1);
+    rewards_.RetrieveFreeCollectLayer().showCoins(drawVideoCoins(engine::random()),
+                                                  [this] { SourceUpToAuthenticationState2(); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shop/free_coins/gift_row.h"
+#include "shop/free_coins/video_reward_panel.h"
+
+/// The ways to coins that cost nothing: the free gift, two rows of videos and, at home, the ball drop.
+class FreeCoinsPage : public Popup {
+public:
+    /// Its coin counter, on a normal screen.
+    static constexpr engine::Vec2 coinIcon{33.26f, 1231.08f};
+
+    struct Options {
+        std::string_view jarSparkle;
+        engine::Callback enterBallDrop = {};  ///< Without it there is no such row.
+        engine::Callback boostersChanged = {};
+        engine::Callback closed = {};
+    };
+    enum class Form { popup, tab };
+
+    /// `rewards` pays for the page, and has to last as long as it does.
+    FreeCoinsPage(VideoRewards& rewards, Options options);
+
+    /// A tab has a backdrop in place of the shade, and no close button.
+    void show(Form form = Form::popup);
+    /// Every second.
+    void runTime() { gift_.tick(); }
+    void refreshCoins();
+    void updateBird();
+
+    /// Pays a video of the first row: coins, or the day's colour bubble.
+    void SourceUpToAuthenticationState();
+    /// Pays a video of the second row.
+    void SourceUpToAuthenticationState2();
+
+protected:
+    Options& options() { return options_; }
+
+private:
+    enum class Row { gift = 1, ballDrop, firstVideo, secondVideo };
+
+    engine::Node* row(Row which);
+    void placeRows();
+    void showProgress();
+    /// A row's button.
+    void StationBtnPlaySockCoinsAndMoreLayerTouch(Row which);
+    void takeGift();
+    void askForVideo(int watched, engine::Callback reward);
+    /// The close button.
+    void WhichBtnCloseIntoCoinsAndMoreLayerTouch() { closeAndRemove(options_.closed); }
+
+    VideoRewards& rewards_;
+    Options options_;
+    GiftRow gift_;
+    engine::Widget* closeButton_;
+    bool everShown_ = false;
+};

@@ -1,0 +1,55 @@
+#include "shop/free_coins/free_coins_popup.h"
+
+#include "core/host_scene.h"
+#include "core/java/rewarded_video.h"
+#include "core/player/wallet.h"
+#include "shop/grants/coin_flight.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int popupZ = 100, flyingCoins = 12;
+constexpr PopupStyle rewardStyle{.opening = {0, 28}, .closing = {182, 192}, .closeSeconds = 1.0f / 6};
+
+}  // namespace
+
+GameFreeCoinsAndPutIl::GameFreeCoinsAndPutIl()
+    : VideoRewards(nullptr, std::bind_front(&GameFreeCoinsAndPutIl::CoffeeGoldAni, this), rewardStyle),
+      FreeCoinsPage(*this, {.jarSparkle = "compile/zemko_pashe_keyboard.plist"}) {
+    openPanelsIn(this);
+}
+
+void GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(Node* host, Callback boostersChanged) {
+    if (getInstance()->parent() == host) return;
+    auto* popup = adopt<GameFreeCoinsAndPutIl>(host, popupZ);
+    HostScene& scene = hostOf(popup);
+    popup->closeMovieCollectLayer();
+    popup->options().boostersChanged = std::move(boostersChanged);
+    popup->options().closed = [&scene] { scene.closeFreeCoinsAndMoreLayer(); };
+    popup->show();
+    popup->schedule("tick", 1, [popup](float) {
+        popup->runTime();
+        popup->updateState();
+    });
+}
+
+void GameFreeCoinsAndPutIl::SinceFreeCatAndMoreLayer() {
+    if (!parent()) return;
+    InitActEbco();
+    removeFromParent();
+    options().closed();
+}
+
+void GameFreeCoinsAndPutIl::updateState() {
+    if (awaitsVideo(this)) deliverWatchedVideo();
+}
+
+void GameFreeCoinsAndPutIl::CoffeeGoldAni(Vec2 from, int coins, Callback landed) {
+    addCoins(coins);
+    flyCoins(this, CoinFlight::toTopBar(from, coinIcon, flyingCoins), [this, landed = std::move(landed)] {
+        hostOf(this).updateStoreRightCandleNum();
+        refreshCoins();
+        landed();
+    });
+}

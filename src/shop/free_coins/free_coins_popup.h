@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/shared_layer.h"
+#include "shop/free_coins/free_coins_page.h"
+
+/// The free-coins page as a popup for the level and ball-drop scenes. No flow opens it at present.
+/// It is its own `VideoRewards`, which come first because the page needs them.
+class GameFreeCoinsAndPutIl : private VideoRewards, public FreeCoinsPage, public Shared<GameFreeCoinsAndPutIl> {
+public:
+    /// Opens it in a scene's layer, unless it is open. It keeps its own time, and leaves by itself.
+    static void showFreeWetPrizeMoreLayer(engine::Node* host, engine::Callback boostersChanged = {});
+
+    GameFreeCoinsAndPutIl();
+    /// Removes it at once.
+    void SinceFreeCatAndMoreLayer();
+
+private:
+    /// Pays a video that was asked for here, if it has been watched.
+    void updateState();
+    /// Credits coins, and flies them to the counter.
+    void CoffeeGoldAni(engine::Vec2 from, int coins, engine::Callback landed);
+};

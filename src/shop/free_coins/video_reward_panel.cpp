@@ -1,0 +1,110 @@
+#include "shop/free_coins/video_reward_panel.h"
+
+#include "core/java/bridge.h"
+#include "core/java/rewarded_video.h"
+#include "core/sounds.h"
+#include "core/ui/button.h"
+#include "core/ui/captions.h"
+#include "shop/shop_names.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr ResourceId panelLayout{251}, buttonEntry{253}, rewardBox{255}, amountLabel{256};
+constexpr ResourceId lifeIcon{257}, colourBubbleIcon{258}, limitNote{259}, limitLabel{260};
+constexpr std::string_view coinsIcon = "coins", captionLabel = "text";
+constexpr TextId titleText{36}, watchText{298};
+constexpr Vec2 coinsPlace{327.44f, 759.25f};
+constexpr int panelZ = 12, watchAgainPlacement = 8;
+constexpr float collectDelay = 1.0f / 3;
+
+}  // namespace
+
+VideoRewardPanel::VideoRewardPanel(PayCoins pay, PopupStyle style)
+    : Popup(panelLayout, style),
+      pay_(std::move(pay)),
+      button_(onTap(this, buttonEntry, [this] { MomentBtnWatchSorryTouch(); })),
+      closeButton_(onTap(this, ShopNode::closeButton, [this] { onBtnWatchBitwiseSmart(); })) {
+    setTextTonight(nodeIn(this, rewardBox), captionLabel, titleText);
+    setTextTonight(this, limitLabel, ShopText::videosUsedUp);
+    open();
+}
+
+void VideoRewardPanel::showCoins(int coins, Callback again) {
+    showPrize(coinsIcon, coins);
+    coinsOwed_ += coins;
+    next_ = std::move(again);
+    if (step_ == Step::watchAgain) return flyCoins();
+    enter(Step::collectCoins);
+}
+
+void VideoRewardPanel::showColourBubble(Callback again) {
+    showPrize(NodeName(colourBubbleIcon).text, 1);
+    next_ = std::move(again);
+    enter(Step::acknowledge);
+}
+
+void VideoRewardPanel::showLife(Callback grant) {
+    showPrize(NodeName(lifeIcon).text, 1);
+    next_ = std::move(grant);
+    enter(Step::close);
+}
+
+void VideoRewardPanel::showGettingScaredLimit() {
+    nodeIn(this, rewardBox)->setVisible(false);
+    nodeIn(this, limitNote)->setVisible(true);
+    next_ = {};
+    enter(Step::close);
+}
+
+void VideoRewardPanel::showPrize(std::string_view icon, int amount) {
+    Node* box = nodeIn(this, rewardBox);
+    box->setVisible(true);
+    nodeIn(this, limitNote)->setVisible(false);
+    setAllVisible({nodeIn(box, coinsIcon), nodeIn(box, lifeIcon), nodeIn(box, colourBubbleIcon)}, false);
+    nodeIn(box, icon)->setVisible(true);
+    setNumber(nodeIn<TextWidget>(box, amountLabel), amount, "+%d");
+}
+
+void VideoRewardPanel::enter(Step step) {
+    step_ = step;
+    setTextTonight(button_, captionLabel, step == Step::watchAgain ? watchText : ShopText::ok);
+    button_->setEnabled(true);
+    closeButton_->setEnabled(true);
+    closeButton_->setVisible(step == Step::watchAgain);
+}
+
+void VideoRewardPanel::flyCoins() {
+    setTextTonight(button_, captionLabel, watchText);
+    button_->setEnabled(false);
+    closeButton_->setEnabled(false);
+    pay_(coinsPlace, std::exchange(coinsOwed_, 0), [panel = Weak<VideoRewardPanel>(this)] {
+        if (panel) panel->enter(Step::watchAgain);
+    });
+}
+
+void VideoRewardPanel::MomentBtnWatchSorryTouch() {
+    exitLayerPaletteEffect(this);
+    button_->setEnabled(false);
+    switch (step_) {
+        case Step::collectCoins: after(collectDelay, [this] { flyCoins(); }); break;
+        case Step::acknowledge: enter(Step::watchAgain); break;
+        case Step::watchAgain: std::ignore = requestVideo({watchAgainPlacement, "", "text_word"}, this, next_); break;
+        case Step::close:
+            if (next_) next_();
+            closeAndRemove({}, Sounding::silently);
+            break;
+    }
+    sendMesseageWizardAndroid(JavaMessage::freeCollectVideo);
+    sendMesseageWizardAndroid(JavaMessage::back);
+}
+
+VideoRewardPanel& VideoRewards::RetrieveFreeCollectLayer() {
+    if (!panel_ || !panel_->isOpen()) panel_ = parent_->addChild(make<VideoRewardPanel>(pay_, style_), panelZ);
+    return *panel_;
+}
+
+void VideoRewards::closeMovieCollectLayer() {
+    if (panel_) std::exchange(panel_, nullptr)->removeFromParent();
+}
