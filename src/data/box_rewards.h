@@ -1,7 +1,18 @@
 #pragma once
 
 /// What a star box can hold.
-enum class BoxPrize { coins = 1, superSight, superSwap, colourBubble, badBoon, death, bird, darkPowers, life, freeDrop };
+enum class BoxPrize {
+    coins = 1,
+    superSight,
+    superSwap,
+    colourBubble,
+    badBoon,
+    death,
+    bird,
+    darkPowers,
+    life,
+    freeDrop
+};
 
 /// The contents of a star box: one prize between two heaps of coins.
 struct BoxReward {

@@ -59,10 +59,12 @@ void catchUpOnce() {
 
 MilestoneBox::MilestoneBox(GameMetreLevelModifier& home)
     : home_(home),
-      button_(onTap(home.topPanel(), buttonEntry, [this] { onActivatePourBoxTouch(); }, home.unlessLocked())),
+      button_(onTap(
+          home.topPanel(), buttonEntry, [this] { onActivatePourBoxTouch(); }, home.unlessLocked())),
       idleButton_(nodeIn<Widget>(home.topPanel(), idleEntry, idleEntry)) {
     saveTogether(catchUpOnce);
-    onTap(idleButton_, [this] { onBtnClauseHerselfLayerTouch(); }, home.unlessLocked());
+    onTap(
+        idleButton_, [this] { onBtnClauseHerselfLayerTouch(); }, home.unlessLocked());
     runTimeline(nodeIn(home.topPanel(), idleEntry), idleTimeline).loop(0, 60);
     showWaiting(false);
 }

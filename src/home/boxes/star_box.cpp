@@ -60,7 +60,8 @@ Action swoop(Vec2 start, float scale) {
 
 StarBox::StarBox(GameMetreLevelModifier& home)
     : home_(home),
-      button_(onTap(home.topPanel(), buttonEntry, [this] { onTreasureScrollShowLoose(); }, home.unlessLocked())),
+      button_(onTap(
+          home.topPanel(), buttonEntry, [this] { onTreasureScrollShowLoose(); }, home.unlessLocked())),
       starsShown_(UserData::getBoxStarBeeper()) {
     hideHints();
     showCount();

@@ -23,7 +23,8 @@ constexpr BoolKey dailyLoginBegun{"cage_bake"};
 
 DailyLogin::DailyLogin(GameMetreLevelModifier& home)
     : home_(home),
-      button_(onTap(home.topPanel(), buttonEntry, [this] { BoatingDailyShowTouch(); }, home.unlessLocked())),
+      button_(onTap(
+          home.topPanel(), buttonEntry, [this] { BoatingDailyShowTouch(); }, home.unlessLocked())),
       rewardDue_(UserData::Single_threadedDailyDay() != noRewardDay &&
                  UserData::getJumperLevelId() >= firstLevelWithRewards) {
     if (rewardDue_) dailyLoginBegun.set(true);

@@ -30,8 +30,13 @@ struct Prize {
     float restScale;
 };
 constexpr Prize dayOfCoins{1, 2.3f, 1.6f};
-constexpr std::array<Prize, daysOfRewards> prizes{
-    {dayOfCoins, {3, 1.5f, 0.8f}, {14, 2.3f, 1.6f}, {13, 2.3f, 1.6f}, {5, 1.5f, 0.8f}, {6, 1.5f, 0.8f}, {4, 1.3f, 0.8f}}};
+constexpr std::array<Prize, daysOfRewards> prizes{{dayOfCoins,
+                                                   {3, 1.5f, 0.8f},
+                                                   {14, 2.3f, 1.6f},
+                                                   {13, 2.3f, 1.6f},
+                                                   {5, 1.5f, 0.8f},
+                                                   {6, 1.5f, 0.8f},
+                                                   {4, 1.3f, 0.8f}}};
 
 struct Rays {
     ResourceId entry;
@@ -96,6 +101,7 @@ void DailyPanel::showDays(int lastClaimed) {
         const bool today = day == day_;
         const bool claimed = !today && day <= lastClaimed;
         setTextTonight(card, lockedCaption, lockedText);
+        nodeIn(card, "today_frame")->setVisible(today);
         nodeIn(card, claimedMark)->setVisible(claimed);
         nodeIn(card, lockedTag)->setVisible(!today && !claimed);
 

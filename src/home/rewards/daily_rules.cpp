@@ -11,9 +11,9 @@ namespace {
 
 constexpr int firstCountedPrize = 2, prizeCoins = 20;
 constexpr std::array prizeCounters{
-    Key::superSights, Key::superSwaps,  Key::colourBubbles,   Key::badBoons,  Key::deaths,     Key::birds,
-    Key::darkPowers,  Key::storedLives, Key::deleteFives, Key::sparklingBlasts, Key::fireballs, Key::lightnings,
-    Key::addBubbles,
+    Key::superSights, Key::superSwaps, Key::colourBubbles, Key::badBoons,    Key::deaths,
+    Key::birds,       Key::darkPowers, Key::storedLives,   Key::deleteFives, Key::sparklingBlasts,
+    Key::fireballs,   Key::lightnings, Key::addBubbles,
 };
 
 }  // namespace
