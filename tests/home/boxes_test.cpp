@@ -1,0 +1,204 @@
+#include "core/clock.h"
+#include "core/java/java_reports.h"
+#include "core/player/lives.h"
+#include "home/boxes/box_prizes.h"
+#include "home/boxes/milestones.h"
+#include "home/boxes/progress_boxes.h"
+#include "support/rewards_test.h"
+
+namespace {
+
+constexpr std::string_view starBox = "star_box", milestoneBox = "milestone_box", idleBox = "idle_box/idle_box";
+constexpr std::string_view claim = "claim_button", buy = "buy_button", video = "box_video_button";
+constexpr std::string_view timer = "timer_group/clock_label";
+constexpr BoolKey freeOpeningUsed{"avoi_model"};
+constexpr engine::Vec2 onTheBox{360, 640};
+
+class BoxesTest : public RewardsTest {
+protected:
+    void arriveWithStars(int inBox, int earned) {
+        Key::boxStars.set(inBox);
+        Key::levelStars(2).set(earned);
+        BoolKey{"grou_host"}.set(true);
+        arrive(3, GameBackType::next);
+    }
+
+    void earnMilestoneBox(int level = 10) {
+        arrive(3);
+        arrive(level, GameBackType::winPanelClosed);
+        game->wait(1);
+    }
+
+    void claimBox() {
+        ASSERT_TRUE(game->waitUntil([this] { return game->canTap(claim); }));
+        game->wait(0.5);
+        hammer(claim);
+        game->wait(4);
+    }
+};
+
+TEST(MilestoneTest, CountsEveryTenthLevelAndTheLastOnlyBeyondIt) {
+    for (const auto& [level, reached] : {std::pair{9, 0}, {10, 1}, {35, 3}, {859, 85}, {860, 85}, {861, 86}}) {
+        EXPECT_EQ(milestonesReached(level, 0), reached) << level;
+    }
+}
+
+TEST_P(BoxesTest, StarsFlyInWithInputLockedAndThenTheNextLevelStarts) {
+    arriveWithStars(4, 2);
+    EXPECT_EQ(Key::boxStars.get(), 6);
+    EXPECT_EQ(game->textAt("star_count"), "4/20");
+    EXPECT_TRUE(home().inputLocked());
+    EXPECT_TRUE(game->waitUntil([this] { return game->textAt("star_count") == "6/20"; }));
+    EXPECT_TRUE(game->waitUntil([this] { return game->scene() == "level"; }));
+}
+
+TEST_P(BoxesTest, AFullStarBoxHoldsThePlayerAndPaysOnce) {
+    arriveWithStars(18, 3);
+    game->wait(6);
+    ASSERT_EQ(game->scene(), "home");
+    EXPECT_EQ(game->textAt("star_count"), "20/20");
+    EXPECT_TRUE(game->sees("hint_arrow"));
+    const int bubbles = Key::colourBubbles.get();
+
+    hammer(starBox);
+    game->wait(2);
+    hammer(claim);
+    game->wait(3.2);
+    look("star_box_open");
+    gameBackType = GameBackType::none;
+    claimBox();
+
+    EXPECT_EQ(Key::coins.get(), 23);
+    EXPECT_EQ(Key::colourBubbles.get(), bubbles + 1);
+    EXPECT_EQ(Key::boxStars.get(), 0);
+    EXPECT_EQ(Key::boxesOpened.get(), 1);
+
+    tapAndSettle(starBox);
+    look("star_box_preview");
+    game->tap("preview_page/action_button");
+    EXPECT_TRUE(game->waitUntil([this] { return game->scene() == "level"; }));
+}
+
+TEST_P(BoxesTest, TheLastStarBoxRepeatsAndOpensByATapOnItself) {
+    Key::boxStars.set(20);
+    Key::boxesOpened.set(149);
+    arrive(3);
+    game->tap(starBox);
+    game->wait(1.6);
+    game->tap(onTheBox);
+    game->wait(3);
+    claimBox();
+    EXPECT_EQ(Key::coins.get(), 34);
+    EXPECT_EQ(Key::boxesOpened.get(), 149);
+}
+
+TEST_P(BoxesTest, ABoxAddsNoLifeBeyondTheMaximumOrToUnlimitedOnes) {
+    Key::lives.set(4);
+    grantBoxPrize(BoxPrize::life, 3);
+    grantBoxPrize(BoxPrize::life, 1);
+    EXPECT_EQ(Key::lives.get(), 5);
+
+    changeLives([](Lives& lives) { lives.startUnlimited(LivesMode::day, getAllRewrite()); });
+    Key::lives.set(2);
+    grantBoxPrize(BoxPrize::life, 1);
+    EXPECT_EQ(Key::lives.get(), 2);
+}
+
+TEST_P(BoxesTest, TheFirstMilestoneBoxIsFreeAndItsBoxTakesNoTaps) {
+    earnMilestoneBox();
+    EXPECT_TRUE(game->sees("free_caption"));
+    look("milestone_waiting");
+    game->tap(onTheBox);
+    game->wait(4);
+    EXPECT_FALSE(game->sees(claim));
+
+    hammer(buy);
+    game->wait(2);
+    look("milestone_open");
+    game->tap(onTheBox);
+    claimBox();
+    EXPECT_EQ(Key::coins.get(), 60);
+    EXPECT_EQ(Key::boxesOpened.get(), 0);
+    EXPECT_TRUE(MilestoneKey::opened(10).get());
+    EXPECT_EQ(game->textAt("milestone_box/level_caption"), "Level  20");
+}
+
+TEST_P(BoxesTest, ALaterOneCostsThirtyCoinsOrLeadsToTheStore) {
+    freeOpeningUsed.set(true);
+    Key::coins.set(29);
+    earnMilestoneBox();
+    look("milestone_priced");
+    tapAndSettle(buy);
+    ASSERT_TRUE(isShown(home().popups().coinStore));
+    home().popups().coinStore->close();
+    game->wait(1);
+
+    Key::coins.set(70);
+    hammer(buy);
+    claimBox();
+    EXPECT_EQ(Key::coins.get(), 100);
+}
+
+TEST_P(BoxesTest, TwoVideosOpenIt) {
+    freeOpeningUsed.set(true);
+    earnMilestoneBox();
+    game->tap(video);
+    watchVideo();
+    EXPECT_TRUE(game->textAt(timer).starts_with("00:29:5")) << game->textAt(timer);
+    game->tap(video);
+    watchVideo();
+    claimBox();
+    EXPECT_EQ(Key::coins.get(), 60);
+    EXPECT_FALSE(Key::idleBoxRunning.get());
+}
+
+TEST_P(BoxesTest, ItOpensForNothingWhenTheHourEndsOnScreen) {
+    freeOpeningUsed.set(true);
+    earnMilestoneBox();
+    tapAndSettle("opening_page/close_button");
+    look("idle_box");
+    tapAndSettle(idleBox);
+    game->moveClock(secondsPerHour);
+    game->wait(1.1);
+    EXPECT_EQ(game->textAt(timer), "00:00:00");
+    hammer(buy);
+    claimBox();
+    EXPECT_EQ(Key::coins.get(), 60);
+}
+
+TEST_P(BoxesTest, AnHourThatEndsUnseenLeavesOnlyTheWayToTheNextMilestone) {
+    earnMilestoneBox(13);
+    tapAndSettle("opening_page/close_button");
+    game->moveClock(secondsPerHour);
+    game->wait(1.1);
+    EXPECT_FALSE(game->sees(idleBox));
+
+    tapAndSettle(milestoneBox);
+    EXPECT_EQ(game->textAt("progress_label"), "13 / 20");
+    look("box_choice");
+    hammer("choice_panel/close_button");
+    game->wait(1);
+    EXPECT_FALSE(game->sees("choice_panel"));
+    EXPECT_EQ(Key::coins.get(), 0);
+}
+
+TEST_P(BoxesTest, AnOldSaveGetsNoBoxesForMilestonesAlreadyPassed) {
+    arrive(35, GameBackType::winPanelClosed);
+    EXPECT_FALSE(home().boxes().panelShown());
+    EXPECT_EQ(MilestoneKey::reached.get(), 3);
+    EXPECT_TRUE(MilestoneKey::opened(30).get());
+}
+
+TEST_P(BoxesTest, TheOpenFreeOfferPaysItsVideoAfterItHasClosed) {
+    arrive(7);
+    home().boxes().showHmnBoxOpenFreeArchitecture();
+    game->wait(2);
+    look("box_open_free");
+    tapAndSettle("open_free_button");
+    watchVideo();
+    EXPECT_EQ(Key::coins.get(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoxesTest, testing::Bool(), RewardsTest::screenName);
+
+}  // namespace

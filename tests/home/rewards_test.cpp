@@ -1,0 +1,237 @@
+#include "support/rewards_test.h"
+
+#include "core/java/rewarded_video.h"
+#include "engine/scene/stage.h"
+#include "home/boxes/box_prizes.h"
+#include "home/rewards/daily_rules.h"
+#include "home/rewards/home_rewards.h"
+#include "shop/free_coins/free_coin_rules.h"
+#include "shop/free_coins/free_coins_popup.h"
+
+namespace {
+
+constexpr std::string_view gift = "item_1/btn", firstRow = "item_3/btn", secondRow = "item_4/btn";
+constexpr std::string_view panelButton = "free/action_button", panelClose = "free/close_button";
+constexpr std::string_view dailyClaim = "daily_claim_button";
+
+class FreeCoinsTest : public RewardsTest {
+protected:
+    void openTab() {
+        arrive(9);
+        tapAndSettle("free_coins_tab");
+    }
+
+    /// Watches the video of a button, and returns the amount that the panel shows.
+    int watch(std::string_view button) {
+        hammer(button);
+        watchVideo();
+        game->wait(1);
+        return std::stoi(game->textAt("amount_label"));
+    }
+
+    void collect() {
+        hammer(panelButton);
+        game->wait(2.6);
+    }
+};
+
+engine::Node* runningHost() {
+    for (engine::Node* child : engine::stage().scene()->children()) {
+        if (dynamic_cast<HostingLayer*>(child)) return child;
+    }
+    return nullptr;
+}
+
+TEST(FreeCoinRulesTest, TheJarGainsACoinEveryHalfMinute) {
+    for (const auto& [left, level] : {std::pair{301, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
+        EXPECT_EQ(jarLevel(left), level) << left;
+    }
+}
+
+TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
+    openTab();
+    look("free_coins");
+    hammer(gift);
+    EXPECT_EQ(Key::coins.get(), 10);
+    EXPECT_EQ(game->textAt("btn/clock_label"), "04 : 59");
+
+    game->moveClock(290);
+    game->wait(3);
+    EXPECT_EQ(game->textAt("page_coin_count"), "10");
+    EXPECT_FALSE(game->canTap(gift));
+    game->wait(8);
+    hammer(gift);
+    EXPECT_EQ(Key::coins.get(), 20);
+}
+
+TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {
+    arrive(6);
+    tapAndSettle("add_lives_button");
+    tapAndSettle("free_coins_button");
+    look("free_coins_popup");
+    hammer(gift);
+    game->wait(2.5);
+    tapAndSettle("page_header/close_button");
+    EXPECT_FALSE(home().rewards().blocksBackKey());
+
+    tapAndSettle("free_coins_button");
+    EXPECT_FALSE(game->canTap(gift));
+    game->moveClock(300);
+    game->wait(1.1);
+    EXPECT_TRUE(game->canTap(gift));
+    EXPECT_EQ(Key::coins.get(), 10);
+}
+
+TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
+    openTab();
+    const int first = watch(secondRow);
+    look("video_reward");
+    EXPECT_EQ(Key::coins.get(), 0);
+    EXPECT_FALSE(game->sees(panelClose));
+    collect();
+    EXPECT_EQ(Key::coins.get(), first);
+
+    const int second = watch(panelButton);
+    EXPECT_EQ(Key::coins.get(), first + second);
+    EXPECT_EQ(IntKey{"forw_lately"}.get(), 2);
+    EXPECT_EQ(Key::freeCoinsVideosToday.get(), 0);
+}
+
+TEST_P(FreeCoinsTest, TheFifthVideoBringsAColourBubbleAndNoCoinsWithoutAnother) {
+    openTab();
+    Key::freeCoinsStepsToday.set(4);
+    const int bubbles = Key::colourBubbles.get();
+    EXPECT_EQ(watch(firstRow), 1);
+    EXPECT_EQ(Key::colourBubbles.get(), bubbles + 1);
+    collect();
+    EXPECT_EQ(Key::coins.get(), 0);
+    EXPECT_EQ(Key::freeCoinsStepsToday.get(), 6);
+
+    watchVideo();
+    EXPECT_GE(Key::coins.get(), 4);
+    EXPECT_EQ(Key::colourBubbles.get(), bubbles + 1);
+}
+
+TEST_P(FreeCoinsTest, AClosedPanelTakesNoLaterVideo) {
+    openTab();
+    watch(secondRow);
+    collect();
+    game->tap(panelButton);
+    tapAndSettle(panelClose);
+
+    const int coins = Key::coins.get();
+    watchVideo();
+    game->wait(1);
+    collect();
+    EXPECT_EQ(Key::coins.get(), coins + unclaimedVideoCoins());
+    EXPECT_EQ(IntKey{"forw_lately"}.get(), 1);
+}
+
+TEST_P(FreeCoinsTest, ARowRefusesItsTwentyFirstVideo) {
+    openTab();
+    Key::freeCoinsVideosToday.set(20);
+    tapAndSettle(firstRow);
+    EXPECT_TRUE(isShown(home().popups().noVideoNotice));
+    EXPECT_FALSE(awaitsVideo(&home()));
+}
+
+TEST_P(FreeCoinsTest, ALifeVideoThatOutlastsTheLivesShopIsPaidByThePanel) {
+    arrive(9);
+    Key::lives.set(2);
+    Key::livesStamp.set(getAllRewrite());
+    Key::lifeVideoPending.set(true);
+    watchVideo();
+    game->wait(1);
+    collect();
+    EXPECT_EQ(Key::lives.get(), 3);
+    EXPECT_EQ(Key::coins.get(), 0);
+
+    home().showGettingScaredLimit();
+    game->wait(1);
+    look("video_limit");
+    collect();
+    EXPECT_FALSE(game->sees(panelButton));
+    EXPECT_EQ(Key::lives.get(), 3);
+}
+
+TEST_P(FreeCoinsTest, DropsComeBackEvenAfterABoxHasGivenOne) {
+    grantBoxPrize(BoxPrize::freeDrop, 1);
+    Key::freeDrops.set(0);
+    openTab();
+    EXPECT_EQ(Key::freeDrops.get(), 0);
+    Key::freeDropTime.add(-2 * secondsPerDay);
+    game->wait(3);
+    EXPECT_EQ(Key::freeDrops.get(), 1);
+
+    game->tap("item_2/btn");
+    EXPECT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
+}
+
+TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
+    openTab();
+    game->tap("item_2/btn");
+    ASSERT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
+    game->wait(1);
+    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
+    game->wait(1);
+    EXPECT_FALSE(game->sees("item_2"));
+    hammer(gift);
+    const int coins = watch(firstRow);
+    collect();
+    EXPECT_EQ(Key::coins.get(), 10 + coins);
+    tapAndSettle(panelClose);
+    tapAndSettle("page_header/close_button");
+    EXPECT_FALSE(game->sees(gift));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FreeCoinsTest, testing::Bool(), RewardsTest::screenName);
+
+class DailyLoginTest : public RewardsTest {
+protected:
+    void comeBackAfter(int seconds) {
+        Key::dailyRewardClaimTime.add(-seconds);
+        arrive(7, GameBackType::winPanelClosed);
+        game->wait(2);
+    }
+
+    void claim() {
+        hammer(dailyClaim);
+        game->wait(3.5);
+        EXPECT_FALSE(home().rewards().dailyPanelOpen());
+    }
+};
+
+TEST_P(DailyLoginTest, EachDayPaysItsGiftOnceAndTheWeekStartsAgain) {
+    const std::pair<IntKey, int> week[]{{Key::coins, 20},        {Key::superSwaps, 1}, {Key::addBubbles, 1},
+                                        {Key::lightnings, 1},    {Key::badBoons, 1},   {Key::deaths, 1},
+                                        {Key::colourBubbles, 1}, {Key::coins, 20}};
+    for (const auto& [counter, amount] : week) {
+        const int before = counter.get();
+        comeBackAfter(secondsPerDay + 1);
+        EXPECT_FALSE(game->sees("daily_days/close_button"));
+        if (counter.name == Key::lightnings.name) look("daily_login");
+        claim();
+        EXPECT_EQ(counter.get(), before + amount) << counter.name;
+    }
+    comeBackAfter(0);
+    EXPECT_FALSE(home().rewards().dailyPanelOpen());
+}
+
+TEST_P(DailyLoginTest, ACountdownThatEndsOnScreenOffersTheNextDay) {
+    Key::dailyRewardDay.set(3);
+    BoolKey{"cage_bake"}.set(true);
+    comeBackAfter(secondsPerDay - 10);
+    tapAndSettle("daily_button");
+    EXPECT_FALSE(game->canTap(dailyClaim));
+    ASSERT_TRUE(game->waitUntil([this] { return game->canTap(dailyClaim); }));
+
+    const int lightnings = Key::lightnings.get();
+    claim();
+    EXPECT_EQ(Key::lightnings.get(), lightnings + 1);
+    EXPECT_EQ(Key::dailyRewardDay.get(), 4);
+    EXPECT_EQ(Key::coins.get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyLoginTest, testing::Bool(), RewardsTest::screenName);
+
+}  // namespace
