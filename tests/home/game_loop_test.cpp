@@ -42,8 +42,7 @@ TEST_F(GameLoopTest, AFirstLaunchLeadsThroughEightLevelsAndHome) {
                           {"unlocked_ok_button", "next_button", "close_button", "play_box/play_button", homePlay}));
     ASSERT_TRUE(playUntil([this] { return game->scene() == "home"; }, {"next_button"}));
     // The stars of those levels have filled the star box, and play goes on once that is claimed.
-    ASSERT_TRUE(game->waitUntil([this] { return game->sees("full_box_badge"); }));
-    game->tap("star_box");
+    ASSERT_TRUE(playUntil([] { return Key::boxesOpened.get() == 1; }, {"star_box"}));
     ASSERT_TRUE(playUntil([this] { return game->scene() == "level"; }, {"claim_button"}));
     quitLevel();
     EXPECT_EQ(game->textAt("play_button/level_caption"), "Level   9");
