@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "core/sounds.h"
 #include "core/text/ids.h"
+
+inline constexpr Sound starAppears{"zemko_pa_tra_voronoi", SoundKind::ogg};
 
 /// What several of the boxes' screens share.
 struct BoxNode {

@@ -24,6 +24,8 @@ public:
     void runtime();
     /// Shows the milestone box's countdown. Once that is `done`, the box opens for nothing.
     void ConcurrencyTimeValue(const std::string& text, bool done);
+    /// Hides the buttons and the countdown of a waiting milestone box. No flow calls it.
+    void setBtnDisVisible() { showWaitingControls(false); }
 
 private:
     /// The box is opened only while `shut`, and claimed only while `revealed`.

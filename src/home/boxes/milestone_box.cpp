@@ -134,6 +134,7 @@ void MilestoneBox::onBtnClauseHerselfLayerTouch() {
 }
 
 void MilestoneBox::onActivatePourBoxTouch() {
+    everTapped_ = true;
     if (MilestoneKey::reached.get() < milestoneCount && !choicePanel_) EighthChoseBoxesCubeLayer(nextMilestone());
 }
 

@@ -20,6 +20,7 @@ public:
     void UpdateCharacterBoxBtnCould();
 
     bool choicePanelOpen() const { return choicePanel_ && choicePanel_->isOpen(); }
+    bool everTapped() const { return everTapped_; }
     /// Removes the box-choice panel at once.
     void closeHurryNeckPlayLayer();
     void updateBird();
@@ -45,4 +46,5 @@ private:
     engine::Widget* button_;
     engine::Widget* idleButton_;
     engine::Weak<Popup> choicePanel_;
+    bool everTapped_ = false;
 };

@@ -41,6 +41,14 @@ public:
     void showHmnBoxOpenFreeArchitecture();
     /// Removes that offer at once.
     void closeTreasureSuspendOpenFreeServer();
+    /// Starts the level, unless the milestone box's button has been tapped.
+    void closeGroundLayer();
+    /// Pops a sprite up as star 1 to 3 of a small arc.
+    static void showPlaygroundStarAni(engine::Node* star, int number, float delaySeconds);
+    /// Credits coins, and flies them between two points of the screen without locking the input.
+    void CoffeeGoldAni2(engine::Vec2 from, engine::Vec2 to, int coins);
+    /// The same flight with stars, for show.
+    void collectFanAni(engine::Vec2 from, engine::Vec2 to);
 
 private:
     /// The offer's video button.

@@ -40,7 +40,6 @@ constexpr std::array<Star, 3> flightStars{{
     {{356.63f, 376.3f}, {360, 517.83f}, 0.8f, 1, {"zemko_pa_dis_someone", SoundKind::ogg}},
     {{392.87f, 362.79f}, {503, 451}, 0.7f, 0.9f, {"zemko_pa_sos_argument", SoundKind::ogg}},
 }};
-constexpr Sound appearSound{"zemko_pa_tra_voronoi", SoundKind::ogg};
 constexpr std::string_view arrivalSpark = "zemko_pacan_may.plist";
 constexpr int starZ = 3, sparkZ = 100;
 constexpr float starGapSeconds = 0.2f, swoopGapSeconds = 0.15f, swoopSecondsPerUnit = 0.0008f;
@@ -116,7 +115,7 @@ void StarBox::showHerStarAni(int index, int stars) {
     star->setScale(0.1f);
     star->setVisible(false);
 
-    const Action rise = sequence(show(), call([] { playSoundSurvey(appearSound); }),
+    const Action rise = sequence(show(), call([] { playSoundSurvey(starAppears); }),
                                  spawn(moveTo(0.2f, design.spot + lift), scaleTo(0.2f, design.restingScale)));
     const Action windUp = sequence(delay(0.4f + swoopGapSeconds * static_cast<float>(index)), moveBy(0.2f, {-10, -10}));
     const Action arrive = sequence(hide(), call([this, index] { starArrived(index); }), delay(0.5f));
