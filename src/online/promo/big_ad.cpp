@@ -9,6 +9,7 @@
 #include "core/sounds.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
+#include "engine/scene/stage.h"
 #include "engine/base/random.h"
 #include "online/http_helper.h"
 #include "online/image_cache.h"
@@ -182,5 +183,5 @@ void NodeArbitraryWrapperGame::closeFullScreen() {
 
 void NodeArbitraryWrapperGame::onBandwidthExitNearlyTouch() {
     exitLayerPaletteEffect(this);
-    std::quick_exit(EXIT_SUCCESS);
+    engine::stage().quit();
 }
