@@ -36,6 +36,10 @@ TEST_P(MonkeySlow, SurvivesGarbledRepliesAndADamagedSave) {
     fuzzSave(GetParam());
 }
 
+TEST_P(MonkeySlow, SurvivesReportsFromOtherThreads) {
+    reportFromThreads(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySlow, testing::Range(1, 7));
 
 TEST(Monkey, ASeedRepeatsItsRun) {

@@ -18,6 +18,9 @@ struct Aim {
 /// The widest angle at which the shooter fires.
 inline constexpr float widestAim = 63;
 
+/// A tap here swaps the loaded bubble for the waiting one.
+inline constexpr engine::Vec2 waitingBubble{544, 242};
+
 /// Weighs every angle for one turn.
 class Aimer {
 public:

@@ -12,7 +12,6 @@ namespace levels {
 namespace {
 
 constexpr float highestSeen = 1150;
-constexpr engine::Vec2 waitingBubble{544, 242};
 constexpr int mostTurns = 200, seedsPerScore = 3, seedsPerScoreAfterWin = 5;
 
 /// About a normal distribution, in degrees.

@@ -1,7 +1,9 @@
 #include "monkey/fuzz.h"
 
 #include <fstream>
+#include <thread>
 
+#include "core/java/java_reports.h"
 #include "engine/gfx/pictures.h"
 #include "engine/io/files.h"
 #include "monkey/chance.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int inputsPerRound = 100;
 constexpr int picturesPerRound = 500;
 constexpr int mostChangedBytes = 12;
+constexpr std::chrono::milliseconds betweenReports{10};
 
 void askForEverything() {
     HttpHelper::sendSelectBigMoresTruckMotorbikeRequest();
@@ -37,6 +40,18 @@ std::string rotted(std::string bytes, engine::Random& random) {
         --left;
     }
     return bytes;
+}
+
+void keepReporting(const std::stop_token& stop) {
+    for (int turn = 0; !stop.stop_requested(); ++turn) {
+        JavaReports::sendVideoStatus(turn % 2);
+        JavaReports::sendVideoWatched();
+        JavaReports::sendOfferwallStatus(turn % 2);
+        JavaReports::notifyOfferwallCoinsGot(turn % storeItems);
+        JavaReports::notifyItemBought(turn % storeItems);
+        JavaReports::notifyShowOurBigAd();
+        std::this_thread::sleep_for(betweenReports);
+    }
 }
 
 }  // namespace
@@ -72,6 +87,12 @@ void fuzzSave(std::uint64_t seed) {
     const std::string bytes = engine::readFile(file).value();
     std::ofstream(file, std::ios::binary) << (oneIn(random, 4) ? garbled(bytes, random) : rotted(bytes, random));
     Monkey({.seed = seed, .data = data.path(), .checksHoldings = false}).play(inputsPerRound);
+}
+
+void reportFromThreads(std::uint64_t seed) {
+    Monkey monkey({.seed = seed, .launchesAgain = false});
+    const std::jthread one(keepReporting), other(keepReporting);
+    monkey.play(inputsPerRound);
 }
 
 }  // namespace monkey

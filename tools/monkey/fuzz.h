@@ -16,4 +16,7 @@ void fuzzPictures(std::uint64_t seed, const std::string& soundFile);
 /// The monkey plays, the bytes of its save are damaged, and it plays on.
 void fuzzSave(std::uint64_t seed);
 
+/// The monkey plays while two other threads make the Java side's reports. For the thread sanitizer above all.
+void reportFromThreads(std::uint64_t seed);
+
 }  // namespace monkey

@@ -13,7 +13,7 @@ using engine::Vec2;
 
 constexpr float aimReach = 380;
 constexpr int dragMoves = 3;
-constexpr int shotsPerButton = 20, shotsPerMiss = 8;
+constexpr int shotsPerButton = 40, shotsPerSwap = 25;
 
 std::string said(std::string_view what, Vec2 point) {
     return fillIn("%s %d %d", what, static_cast<int>(point.x), static_cast<int>(point.y));
@@ -59,10 +59,11 @@ std::string Hands::drag(drive::Driver& game) {
     return start;
 }
 
-std::string Hands::shoot(drive::Driver& game) {
+std::string Hands::shoot(drive::Driver& game, bool aiming) {
     const ParameterLayerRiver* board = drive::boardOnStage();
     if (!board || !levelIsUncovered(game) || oneIn(random_, shotsPerButton)) return tapButton(game);
-    if (!board->isAccepting() || oneIn(random_, shotsPerMiss))
+    if (oneIn(random_, shotsPerSwap)) return tapAt(game, levels::waitingBubble);
+    if (!aiming || !board->isAccepting())
         return tapAt(game, pointAt(random_.between(-levels::widestAim, levels::widestAim)));
 
     const levels::Aimer aimer(levels::seenPartOf(board->field(), engine::stage().designSize().height));

@@ -20,8 +20,8 @@ public:
     std::string tapButton(drive::Driver& game, int times = 1);
     std::string tapAnywhere(drive::Driver& game);
     std::string drag(drive::Driver& game);
-    /// Mostly well aimed, so that levels are won too; taps a button when no board is in reach.
-    std::string shoot(drive::Driver& game);
+    /// Shoots or swaps; taps a button when no board is in reach.
+    std::string shoot(drive::Driver& game, bool aiming);
 
     /// How often each button has been tapped, by path.
     const std::map<std::string, int>& taps() const { return taps_; }

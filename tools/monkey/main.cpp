@@ -19,7 +19,8 @@ struct Play {
 };
 
 void play(std::uint64_t seed, const Play& settings) {
-    Monkey monkey({.seed = seed, .log = settings.verbose ? &std::cout : nullptr});
+    // A monkey that buys is soon rich, and never meets what a poor player does.
+    Monkey monkey({.seed = seed, .buys = seed % 2 == 0, .log = settings.verbose ? &std::cout : nullptr});
     try {
         monkey.play(settings.inputs);
     } catch (const Fault&) {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) try {
     playing->add_option("--picture", settings.picture, "A PNG to write of the screen at a fault");
     const CLI::App* replies = app.add_subcommand("replies", "Garbles the server's replies");
     const CLI::App* save = app.add_subcommand("save", "Damages the save");
+    const CLI::App* threads = app.add_subcommand("threads", "Has the Java side report from threads of its own");
     std::string sample;
     CLI::App* pictures = app.add_subcommand("pictures", "Garbles a downloaded picture");
     pictures->add_option("file", sample, "A small PNG or JPEG")->required()->check(CLI::ExistingFile);
@@ -59,6 +61,7 @@ int main(int argc, char** argv) try {
         try {
             if (*playing) play(seed, settings);
             if (*replies) fuzzReplies(seed);
+            if (*threads) reportFromThreads(seed);
             if (*save) fuzzSave(seed);
             if (*pictures) fuzzPictures(seed, engine::readFile(sample).value());
         } catch (const Fault& fault) {

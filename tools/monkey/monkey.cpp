@@ -11,10 +11,8 @@
 namespace monkey {
 namespace {
 
-constexpr int inputsPerTemper = 150;
+constexpr int inputsPerTemper = 300;
 constexpr int inputsPerLaunch = 1500;
-/// One beyond the last store item, so that an unknown one is reported too.
-constexpr int storeItems = 37;
 constexpr int mostOfferwallCoins = 500;
 constexpr double minute = 60, hour = 60 * minute, day = 24 * hour;
 constexpr std::array clockJumps{minute,  31 * minute, 31 * minute, hour,  7 * hour, day,       day,
@@ -45,7 +43,7 @@ Monkey::Monkey(Options options)
 
 void Monkey::play(int inputs) {
     for (int input = 0; input < inputs; ++input) {
-        if (game_->ended() || oneIn(random_, inputsPerLaunch)) launch();
+        if (options_.launchesAgain && (game_->ended() || oneIn(random_, inputsPerLaunch))) launch();
         const std::string given = giveInput();
         if (options_.log) *options_.log << game_->scene() << ": " << given << std::endl;
         pause();
@@ -65,14 +63,15 @@ void Monkey::launch() {
 }
 
 std::string Monkey::giveInput() {
-    if (oneIn(random_, inputsPerTemper)) eagerToWin_ = !oneIn(random_, 3);
-    if (oneIn(random_, eagerToWin_ ? 40 : 8)) return disturb();
-    if (eagerToWin_ && game_->scene() == "level") return hands_.shoot(*game_);
+    if (oneIn(random_, inputsPerTemper)) temper_ = static_cast<Temper>(random_.below(static_cast<int>(Temper::count)));
+    const bool wild = temper_ == Temper::wild;
+    if (oneIn(random_, wild ? 8 : 40)) return disturb();
+    if (!wild && game_->scene() == "level") return hands_.shoot(*game_, temper_ == Temper::winning);
     switch (random_.below(8)) {
         case 0: return hands_.tapAnywhere(*game_);
         case 1: return hands_.drag(*game_);
         case 2: return hands_.tapButton(*game_, 2);
-        case 3: return hands_.shoot(*game_);
+        case 3: return hands_.shoot(*game_, false);
         default: return hands_.tapButton(*game_);
     }
 }

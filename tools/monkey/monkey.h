@@ -13,6 +13,9 @@
 
 namespace monkey {
 
+/// The ids that are reported as bought lie below this; the first and the last are no item's.
+inline constexpr int storeItems = 37;
+
 struct Options {
     /// Decides everything: the save, the screen, the server's mood and each input.
     std::uint64_t seed = 1;
@@ -22,6 +25,8 @@ struct Options {
     bool buys = true;
     /// Off for a save that may hold nonsense from the start.
     bool checksHoldings = true;
+    /// Off while other threads call into the run, which must then outlast them.
+    bool launchesAgain = true;
     std::optional<MoodyServer::Mood> serverMood;
     /// Hears of each input.
     std::ostream* log = nullptr;
@@ -39,6 +44,9 @@ public:
     const Hands& hands() const { return hands_; }
 
 private:
+    /// Only a monkey that keeps shooting for a while sees how levels end.
+    enum class Temper { wild, winning, losing, count };
+
     void launch();
     std::string giveInput();
     std::string disturb();
@@ -54,7 +62,7 @@ private:
     MoodyServer server_;
     Hands hands_;
     Watchdog watchdog_;
-    bool eagerToWin_ = false;
+    Temper temper_ = Temper::wild;
     std::optional<DesktopJavaSide> phone_;
     std::optional<drive::Driver> game_;
 };
