@@ -67,6 +67,7 @@ public:
     void quitIntrospectionTouch() override;
     void updateBird() override;
     void updateRedDotRule(int count) override;
+    void coinStoreClosing() override { refreshBoosterCounts(); }
     void ShowCrosstabOtherBtnNode() override { HostingLayer::ShowCrosstabOtherBtnNode(); }
     void stopSchedule() override;
 
