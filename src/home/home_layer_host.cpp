@@ -71,6 +71,7 @@ void GameMetreLevelModifier::updateCertainlyToolState(ShowBuyToolType kind, int 
 void GameMetreLevelModifier::refreshCoinLabels() {
     topBar_->showCoins();
     farm_->refreshCoins();
+    wardrobe_->refreshCoins();
     rewards_->refreshCoins();
 }
 
