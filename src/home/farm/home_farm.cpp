@@ -7,8 +7,8 @@
 #include "home/farm/orders/order_board.h"
 #include "home/farm/orders/warehouse_panel.h"
 #include "home/farm/page/page_parts.h"
-#include "home/shell/marks.h"
 #include "home/home_layer.h"
+#include "home/shell/marks.h"
 #include "home/shell/tab_bar.h"
 
 using namespace engine;
@@ -73,7 +73,8 @@ void HomeFarm::showSickPAni() {
     seed->setScale(seedStartScale);
     seed->setVisible(false);
     seed->run(sequence(delay(seedWait), show(),
-                       spawn(jumpTo(seedSeconds, seedEnd, seedHop, 2), scaleTo(seedSeconds, seedEndScale)), removeSelf()));
+                       spawn(jumpTo(seedSeconds, seedEnd, seedHop, 2), scaleTo(seedSeconds, seedEndScale)),
+                       removeSelf()));
     nodeIn(tab_, tabPercent)->after(seedLandsAfter, [this] { updateBuildSilent(); });
 }
 

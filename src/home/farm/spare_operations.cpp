@@ -86,7 +86,9 @@ void FarmSpares::addToPage(Node* node) {
 
 void FarmSpares::showOrderFarmland() {
     if (ownBoard_) return;
-    const auto pay = [&page = page_](int coins, Vec2 from) { payAcross(page, coins, from + coinStartOffset, coinCounter); };
+    const auto pay = [&page = page_](int coins, Vec2 from) {
+        payAcross(page, coins, from + coinStartOffset, coinCounter);
+    };
     const auto stockChanged = [&page = page_] { page.GrandWarehouseCount(); };
     auto* board = page_.addChild(make<OrderBoard>(ownBoardLayout, OrderBoard::Hooks{pay, stockChanged}), boardZ);
     ownBoard_ = board;

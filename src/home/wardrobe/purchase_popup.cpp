@@ -26,7 +26,8 @@ GarmentPopup::GarmentPopup(Hooks hooks)
 
 void GarmentPopup::offer(Garment garment) {
     garment_ = garment;
-    nodeIn<Sprite>(this, picture)->setFrame(fillIn("dressup/%s%d.png", factsOf(garment.category).picturePrefix, garment.number));
+    nodeIn<Sprite>(this, picture)
+        ->setFrame(fillIn("dressup/%s%d.png", factsOf(garment.category).picturePrefix, garment.number));
     setNumber(nodeIn<Label>(this, coinButton, coinPrice), garment.price(Currency::coins));
     setNumber(nodeIn<Label>(pandaButton_, pandaPrice), garment.price(Currency::pandas));
     enablePandaButton();

@@ -7,9 +7,9 @@
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
 #include "engine/gfx/pictures.h"
-#include "home/shell/marks.h"
 #include "home/home_layer.h"
 #include "home/shell/level_launcher.h"
+#include "home/shell/marks.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@ struct BuildProgress {
     int line1Step = 0;
     int line3Step = 0;
     int experience = 0;  ///< Experience toward the step under construction.
-    int surplus = 0;  ///< Experience beyond it, kept for the steps after.
+    int surplus = 0;     ///< Experience beyond it, kept for the steps after.
 
     static BuildProgress load();
     void save() const;

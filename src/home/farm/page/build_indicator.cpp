@@ -33,9 +33,7 @@ constexpr std::array<Row, farmLines.size()> rows{{
 
 BuildIndicator::BuildIndicator(Node* page)
     : node_(nodeIn(page, indicatorEntry)), button_(nodeIn<Widget>(node_, "img")) {
-    Node* place = nodeIn(node_, barPlace);
-    bar_ = place->parent()->addChild(make<RadialProgress>(barPicture), 1);
-    bar_->setPosition(place->position());
+    bar_ = nodeIn(node_, barPlace)->add<RadialProgress>(barPicture);
 }
 
 void BuildIndicator::moveTo(Plot site, float percent) {

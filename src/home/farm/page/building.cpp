@@ -26,11 +26,16 @@ struct LineLook {
 constexpr std::array<LineLook, farmLines.size()> looks{{
     {{"cattle1", "cattle2", "cattle3", "cattle4"}, {"cattle1", "cattle2", "cattle3", "cattle4"}, {0, -75}, 1, 1.3f},
     {{"flower1", "flower2", "flower3", "flower4", "flower5"},
-     {"flower1", "flower2", "flower3", "flower4", "flower5"}, {0, 0}, 0.7f},
+     {"flower1", "flower2", "flower3", "flower4", "flower5"},
+     {0, 0},
+     0.7f},
     {{"chicken1", "chicken2", "chicken3", "chicken4", "chicken5"},
-     {"chicken01", "chicken02", "chicken03", "chicken04", "chicken05"}, {-2, -78}},
+     {"chicken01", "chicken02", "chicken03", "chicken04", "chicken05"},
+     {-2, -78}},
     {{"flower6", "flower7", "flower8", "flower4", "flower5"},
-     {"flower6", "flower3", "flower8", "flower9", "flower2"}, {0, 0}, 0.7f},
+     {"flower6", "flower3", "flower8", "flower9", "flower2"},
+     {0, 0},
+     0.7f},
     {{"sheep1", "sheep2", "sheep3", "sheep4"}, {"sheep1", "sheep1", "sheep1", "sheep1"}, {0, -15}, 0.85f},
 }};
 

@@ -46,8 +46,9 @@ void collectProductCareless(Node* parent, Product product, Vec2 from, Callback a
     trail->setDuration(liftSeconds + hoverSeconds + seconds);
     trail->run(sequence(delay(liftSeconds + hoverSeconds), path));
     addSurferSpiritCenterPoint(parent, productPictures.at(static_cast<std::size_t>(product)), start)
-        ->run(sequence(scaleTo(liftSeconds, liftedScale), delay(hoverSeconds), spawn(path, scaleTo(seconds, landedScale)),
-                       call(std::move(arrived)), fadeOut(fadeSeconds), removeSelf()));
+        ->run(sequence(scaleTo(liftSeconds, liftedScale), delay(hoverSeconds),
+                       spawn(path, scaleTo(seconds, landedScale)), call(std::move(arrived)), fadeOut(fadeSeconds),
+                       removeSelf()));
 }
 
 void pourExperience(Node* parent, Vec2 from, Vec2 to, float percentGained) {

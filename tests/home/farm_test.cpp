@@ -1,0 +1,148 @@
+#include "home/farm/home_farm.h"
+#include "home/farm/model/order_book.h"
+#include "home/farm/spare_operations.h"
+#include "support/home_test.h"
+
+namespace {
+
+class FarmTest : public HomeTest {
+protected:
+    static constexpr std::string_view buildButton = "build_indicator/img";
+
+    void openFarm() {
+        setTheatreBool("firstBuildFull", true);
+        arrive(plainLevel);
+        tapAndSettle("farm_tab");
+    }
+
+    void restartAndOpenFarm() {
+        restart();
+        game->launch();
+        openFarm();
+    }
+
+    static std::string inLine(int line, std::string_view node) {
+        return fillIn("farm_area_%d/area_slots/%s", line + 1, node);
+    }
+};
+
+TEST_F(FarmTest, FromTheFirstCowToTheFirstDelivery) {
+    const std::string start = inLine(0, "btn_feed_1"), collect = inLine(0, "btn_collect_1");
+    Key::farmExperience.set(7000);
+    Key::farmSurplus.set(3000);
+    openFarm();
+    const int coins = Key::coins.get();
+    EXPECT_FALSE(game->sees(start));
+
+    game->tap(buildButton);
+    game->wait(4);
+    EXPECT_EQ(game->textAt("build_percent"), "25%");
+    EXPECT_EQ(game->textAt("build_progress_label"), "25%");
+    EXPECT_EQ(game->textAt("experience_panel/seeds_label"), "0");
+    EXPECT_FALSE(game->canTap(buildButton));
+
+    game->tap(start);
+    game->wait(13);
+    EXPECT_FALSE(game->sees(collect));
+    EXPECT_FALSE(game->sees("farm_dot"));
+    game->wait(2.5);
+    EXPECT_TRUE(game->sees("farm_dot"));
+    tapAndSettle(collect);
+    game->tap(start);
+    game->wait(4.05);
+    EXPECT_THAT(game->textAt(inLine(0, "loading_1/clock_label")), testing::AnyOf("03:00:00", "02:59:59"));
+
+    game->moveClock(3 * secondsPerHour);
+    restartAndOpenFarm();
+    game->tap(collect);
+    game->wait(2);
+    EXPECT_EQ(game->textAt("warehouse_button/prize_amount"), "2");
+    EXPECT_EQ(game->textAt("orders_button/prize_amount"), "1");
+
+    tapAndSettle("orders_button");
+    EXPECT_FALSE(game->canTap("order_list_2/deliver_button"));
+    game->tap("order_list_1/deliver_button");
+    game->wait(4);
+    EXPECT_EQ(game->textAt("order_list_1/gold/quantity"), "20");
+
+    restartAndOpenFarm();
+    EXPECT_EQ(Key::coins.get(), coins + 30);
+    EXPECT_EQ(OrderBook::numberIn(0), 3);
+    EXPECT_EQ(game->textAt("warehouse_button/prize_amount"), "0");
+}
+
+TEST_F(FarmTest, TheWholeFarmIsBuiltAndEverySlotProduces) {
+    Key::farmExperience.set(7000);
+    Key::farmSurplus.set(2'000'000);
+    openFarm();
+    for (int building = 0; building < farmBuildings; ++building) {
+        const Plot plot = Plot::of(building);
+        const std::string start = inLine(plot.line, fillIn("btn_feed_%d", plot.number()));
+        if (plot.slot == 0) openFarm();  // Which scrolls to the new line.
+        for (int step = 0; step < (plot.kind() == LineKind::flowers ? flowerSteps : 1); ++step) {
+            ASSERT_FALSE(game->sees(start));
+            game->tap(buildButton);
+            game->wait(3.6);
+        }
+        game->tap(start);
+    }
+    EXPECT_FALSE(game->sees("build_indicator"));
+
+    game->wait(5);
+    game->moveClock(15 * secondsPerHour);
+    game->wait(1.1);
+    tapAndSettle(inLine(4, "btn_collect_4"));
+    tapAndSettle(inLine(3, "btn_collect_5"));
+    tapAndSettle(inLine(3, "btn_collect_1"));
+    tapAndSettle("warehouse_button");
+    EXPECT_EQ(game->textAt("stock_wool/quantity"), "x1");
+    EXPECT_EQ(game->textAt("stock_honey/quantity"), "x2");
+    EXPECT_EQ(game->textAt("stock_eggs/quantity"), "x0");
+    tapAndSettle("ok_button");
+    EXPECT_FALSE(home().farm().layerIsOpen());
+}
+
+TEST_F(FarmTest, AStartCountsEvenIfTheSceneIsLeftDuringTheFeeding) {
+    Key::farmStage.set(2);
+    openFarm();
+    game->tap(inLine(0, "btn_feed_2"));
+    openFarm();
+    EXPECT_THAT(game->textAt(inLine(0, "loading_2/clock_label")), testing::StartsWith("05:59:5"));
+}
+
+TEST_F(FarmTest, ClosingTheBoardDuringADeliveryLeavesTheCountsRight) {
+    Key::line0Products.set(5);
+    openFarm();
+    EXPECT_EQ(game->textAt("orders_button/prize_amount"), "3");
+    tapAndSettle("orders_button");
+    game->tap("order_list_2/deliver_button");
+    EXPECT_FALSE(game->canTap("order_list_1/deliver_button"));
+    tapAndSettle("main_panel/close_button");
+    EXPECT_EQ(game->textAt("warehouse_button/prize_amount"), "2");
+    EXPECT_EQ(game->textAt("orders_button/prize_amount"), "1");
+}
+
+TEST_F(FarmTest, SeedsWonInALevelAreBankedOnTheWayHome) {
+    Key::unbankedSeeds.set(3500);
+    setTheatreBool("grou_host", true);
+    arrive(plainLevel);
+    game->wait(2);
+    EXPECT_EQ(Key::unbankedSeeds.get(), 0);
+    EXPECT_EQ(game->textAt("build_progress_label"), "50%");
+}
+
+TEST_F(FarmTest, ThePagesOwnBoardDeliversFromTheSameBook) {
+    Key::line0Products.set(2);
+    openFarm();
+    const int coins = Key::coins.get();
+    FarmSpares spares(*GameNetworkLayer::getInstance());
+    spares.showOrderFarmland();
+    game->wait(1);
+    game->tap("order_list_1/deliver_button");
+    game->wait(4);
+    spares.collectFanAni({360, 400}, {360, 900});
+    EXPECT_EQ(Key::coins.get(), coins + 30);
+    EXPECT_EQ(FarmSpares::getMessageListIndex(0), 3);
+}
+
+}  // namespace
