@@ -11,8 +11,7 @@ protected:
 
     void openFarm() {
         setTheatreBool("firstBuildFull", true);
-        arrive(plainLevel);
-        tapAndSettle("farm_tab");
+        openPage("farm_tab");
     }
 
     void restartAndOpenFarm() {

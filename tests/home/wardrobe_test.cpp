@@ -15,8 +15,7 @@ protected:
         Key::coins.set(coins);
         Key::wardrobePandas.set(pandas);
         TabBar::wardrobeUnlocked.set(true);
-        arrive(plainLevel);
-        tapAndSettle("wardrobe_tab");
+        openPage("wardrobe_tab");
     }
 
     static std::string card(const std::string& category, int number) {

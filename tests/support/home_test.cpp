@@ -11,6 +11,12 @@ void HomeTest::arrive(int levelIndex, GameBackType reason) {
     game->wait(0.6);
 }
 
+void HomeTest::openPage(std::string_view tab) {
+    arrive(plainLevel);
+    arrive(plainLevel);
+    tapAndSettle(tab);
+}
+
 void HomeTest::tapAndSettle(std::string_view path) {
     game->tap(path);
     game->wait(1.2);

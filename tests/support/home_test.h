@@ -13,6 +13,8 @@ protected:
 
     /// Comes home with that level index as the current and highest, and waits until the scene takes touches.
     void arrive(int levelIndex, GameBackType reason = GameBackType::none);
+    /// Comes home twice, which leaves the daily-reward popup behind, and opens the page of a tab.
+    void openPage(std::string_view tab);
     /// Taps, then waits for what the tap has set in motion.
     void tapAndSettle(std::string_view path);
     /// Reports the video as watched, and waits for the tick.
