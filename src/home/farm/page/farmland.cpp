@@ -52,7 +52,7 @@ void Farmland::setOpen(int line, bool open) {
 void Farmland::PlayerLoadingState() {
     for (int index = 0; index < farmBuildings; ++index) {
         const Plot plot = Plot::of(index);
-        if (slot(plot).refresh()) building(plot).rest();
+        if (slot(plot).refresh()) setCliState(plot, Work::done);
     }
 }
 
@@ -65,10 +65,15 @@ void Farmland::SignBuild3Skeleton(const BuildProgress& progress) {
     }
 }
 
-void Farmland::onBtnReadonlyTouch(Plot plot) {
+void Farmland::setCliState(Plot plot, Work work) {
+    if (work == Work::done) return building(plot).rest();
     const bool justBuilt = justBuilt_ == plot.building();
     if (justBuilt) justBuilt_.reset();
     building(plot).startWork(justBuilt);
+}
+
+void Farmland::onBtnReadonlyTouch(Plot plot) {
+    setCliState(plot, Work::started);
     slot(plot).start();
     hooks_.started(plot);
 }

@@ -33,6 +33,10 @@ public:
     void updateBird();
 
 private:
+    enum class Work { started, done };
+
+    /// Sets a building to work, or lets it rest.
+    void setCliState(Plot plot, Work work);
     /// A start button.
     void onBtnReadonlyTouch(Plot plot);
     /// A collect button.
