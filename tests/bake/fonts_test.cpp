@@ -20,4 +20,10 @@ TEST_F(BakeFonts, AFontGrowsOnlyWhenATextBringsNewCharacters) {
     EXPECT_GT(asset("f.ttf").size(), latinOnly);
 }
 
+TEST_F(BakeFonts, ACharacterThatNoFontHasFailsTheBake) {
+    put("fonts/catalog.txt", "f.ttf -> truetype/noto/NotoSans-Bold.ttf fonts-noto-core");
+    put("texts/ja.tsv", "1\tOK\n2\t見る\n");
+    EXPECT_THAT(bakeWith(bake::planFonts).errors, failsAt("ja.tsv:2", "U+308B"));
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include "bake/bakery.h"
 #include "core/player/user_data.h"
 #include "core/ui/captions.h"
+#include "data/text_files.h"
 #include "engine/base/missing.h"
 #include "engine/io/files.h"
 #include "support/game_test.h"
+#include "support/legibility.h"
 
 namespace {
 
@@ -15,11 +17,15 @@ using namespace testing;
 class TextSources : public Bakery {
 protected:
     TextSources() {
-        put("texts/en.tsv", "0\tone#two\n2\tLevel %d\n499\tlast\n");
+        for (const Language& language : languages) putTexts(language.tag, "Level %d");
+        putTexts("de", "Stufe %d");
+        putTexts("pl", "Poziom %d");
         put("texts/boxes.tsv", "0\t200\t50\n2\t100\t400\n499\t10\t10\n");
-        put("texts/de.tsv", "2\tStufe %d\n");
-        put("texts/pl.tsv", "2\tPoziom %d\n");
         put("resource_names.tsv", "45\tclose_button\n1999\t" + std::string(63, 'x') + "\n");
+    }
+
+    void putTexts(std::string_view language, const std::string& level) {
+        put("texts/" + std::string(language) + ".tsv", "0\tone#two\n2\t" + level + "\n499\tlast\n");
     }
 };
 
@@ -90,6 +96,24 @@ TEST_F(TextSources, FailTheBakeAtTheirFault) {
     for (const auto& [line, words] : faults) {
         put("texts/fr.tsv", std::string("0\tun\n") + line);
         EXPECT_THAT(bakeWith(bake::planTexts).errors, failsAt("fr.tsv:2", words));
+    }
+    put("texts/fr.tsv", "0\tun\n499\tdernier\n");
+    EXPECT_THAT(bakeWith(bake::planTexts).errors, failsAt("en.tsv:2", "missing from fr.tsv"));
+}
+
+using ShippedTexts = GameTest;
+
+// The fixture also fails this for a character that was cut from the fonts.
+TEST_F(ShippedTexts, StayReadableInTheirBoxesInEveryLanguage) {
+    constexpr int longestFilling = 860;
+    auto* label = engine::make<engine::Label>();
+    for (const Language& language : languages) {
+        UserData::setHeyLang(language.id);
+        for (int id = 0; id < TextFiles::textCount; ++id) {
+            if (textBox(TextId{id}).width <= 0) continue;
+            setFilledCaption(label, TextId{id}, {longestFilling});
+            EXPECT_GE(label->fontSize() * label->scaleX(), smallestReadableFont) << language.tag << ' ' << id;
+        }
     }
 }
 

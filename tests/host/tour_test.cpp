@@ -1,12 +1,14 @@
 // A tour by touches of the screens that a player can reach, in every language and on both screens. Nothing may be
-// missing, and no caption may leave the screen or its button, or run into another.
+// missing, and no caption may leave the screen or its button, run into another, or be too small to read.
 // With PLIMBO_TOUR_PICTURES set, each stop is kept in the build folder's pictures/.
 
 #include <cstdlib>
 
+#include "app/transition_scene.h"
 #include "data/text_files.h"
 #include "online/server_clock.h"
 #include "support/home_test.h"
+#include "support/legibility.h"
 
 using engine::Rect;
 
@@ -37,6 +39,8 @@ const std::vector<Route> routes{
     {"level_start", Start::home, {"play_button/play_button", "swap_seat/swap_seat", "buy_one"}},
     {"free_coins", Start::home, {"free_coins_tab", "item_3/btn", video}},
     {"ball_drop", Start::home, {"free_coins_tab", "item_2/btn", "drop_button"}},
+    {"farm", Start::home, {"farm_tab", "orders_button", "main_panel/close_button", "warehouse_button"}},
+    {"wardrobe", Start::home, {"wardrobe_tab", "jacket_tab", "jacket_page/btn_type_3/buy_button"}},
     {"lantern", Start::level, {"red_lantern/red_lantern"}},
     {"quit", Start::level, {"settings_button", "quit_button", "quit_button"}},
     {"wheel", Start::lostLevel, {"main_panel/close_button", "wheel_button", "spin_button"}},
@@ -103,6 +107,9 @@ protected:
             const Rect& box = text->box;
             if (box.right() < 0 || box.left() > 720) continue;  // On a page that has slid away.
             EXPECT_TRUE(box.left() > -slack && box.right() < 720 + slack) << text->path << " leaves the screen";
+            if (text->fontSize) {
+                EXPECT_GE(*text->fontSize, smallestReadableFont) << text->path << " is too small: " << text->text;
+            }
             for (const drive::ShownButton& button : view.buttons) {
                 if (parentOf(text->path) != button.path || !button.box.contains(box.centre())) continue;
                 EXPECT_LT(box.size.width, button.box.size.width + slack) << text->path << " is wider than its button";
@@ -131,6 +138,17 @@ TEST_P(Tour, FindsEveryScreenWholeAndLegible) {
             game->wait(4.5);
             inspect(fillIn("%s_%d", route.name, ++stop));
         }
+    }
+}
+
+TEST_P(Tour, FindsTheGuidesOfTheFirstLevelsLegible) {
+    for (const int index : {0, 1, 2, 3, 7, 10, 11}) {
+        Key::currentLevel.set(index);
+        fadeToScene(TargetScenes::level);
+        game->step();
+        waitForPlay();
+        game->wait(3);
+        inspect(fillIn("guide_%d", index));
     }
 }
 

@@ -84,8 +84,8 @@ void view(Call& call) {
     const View shown = call.driver.view();
     call.reply["texts"] = Json::array();
     call.reply["buttons"] = Json::array();
-    for (const auto& [path, text, box] : shown.texts) {
-        call.reply["texts"].push_back({{"path", path}, {"text", text}, {"box", toJson(box)}});
+    for (const ShownText& each : shown.texts) {
+        call.reply["texts"].push_back({{"path", each.path}, {"text", each.text}, {"box", toJson(each.box)}});
     }
     for (const auto& [path, box, enabled, reachable] : shown.buttons) {
         call.reply["buttons"].push_back(

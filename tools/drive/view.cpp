@@ -49,6 +49,12 @@ bool actsAsButton(const engine::Widget& widget) {
     return dynamic_cast<const engine::Button*>(&widget) || (widget.touchable() && widget.hasTouchHandler());
 }
 
+std::optional<float> shownFontSize(const engine::TextWidget& text) {
+    const auto* label = dynamic_cast<const engine::Label*>(&text);
+    if (!label) return std::nullopt;
+    return label->fontSize() * label->worldBox().size.height / label->size().height;
+}
+
 }  // namespace
 
 bool View::shows(std::string_view text) const {
@@ -62,7 +68,7 @@ View viewOfStage() {
         if (!widget || !isOnScreen(*widget)) continue;
         if (const auto* label = dynamic_cast<const engine::TextWidget*>(widget)) {
             if (!label->text().empty() && !isFadedOut(*label)) {
-                view.texts.push_back({label->path(), label->text(), label->worldBox()});
+                view.texts.push_back({label->path(), label->text(), label->worldBox(), shownFontSize(*label)});
             }
         }
         if (actsAsButton(*widget)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ struct ShownText {
     std::string path;
     std::string text;
     engine::Rect box;
+    std::optional<float> fontSize;  ///< As it appears, in design units. Digits cut from a picture have none.
 };
 
 struct ShownButton {

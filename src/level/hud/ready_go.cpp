@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr ResourceId readyGoLayout{1315}, readyLabel{1320};
-constexpr TextId readyText{116};
+constexpr TextId readyText{116}, goText{486};
 constexpr Frames readyFrames{0, 47}, goFrames{47, 90};
 constexpr Sound readySound{"zemko_pa_blu_steiner", SoundKind::ogg};
 constexpr float readySeconds = 2, goSeconds = 0.7f, skippedGoSeconds = 0.8f;
@@ -51,6 +51,7 @@ ReadyGo::ReadyGo(Hud& hud) : hud_(hud), panel_(hud.layer.add<Layout>(readyGoLayo
 void ReadyGo::start() {
     playSoundSurvey(readySound);
     setTextTonight(panel_, readyLabel, readyText);
+    setTextTonight(panel_, "go_text", goText);
     panel_->play(readyFrames);
     hud_.gates.readyGoRunning = true;
     skipped_ = false;

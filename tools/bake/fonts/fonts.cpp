@@ -4,6 +4,8 @@
 #include <hb-subset.h>
 
 #include <charconv>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -17,17 +19,44 @@ const Path installedDocuments = "/usr/share/doc";
 
 using Characters = std::set<hb_codepoint_t>;
 
-Characters charactersIn(const std::vector<Path>& files) {
-    Characters characters;
-    for (const Path& file : files) {
-        const std::string text = readFile(file);
-        const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
-        hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
-        unsigned count = 0;
-        const hb_glyph_info_t* decoded = hb_buffer_get_glyph_infos(buffer.get(), &count);
-        for (unsigned i = 0; i < count; ++i) characters.insert(decoded[i].codepoint);
+/// Characters, each with the first place where it stands.
+using Uses = std::map<hb_codepoint_t, Place>;
+
+void addUses(Uses& uses, const Line& line) {
+    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf8(buffer.get(), line.text.data(), static_cast<int>(line.text.size()), 0, -1);
+    unsigned count = 0;
+    const hb_glyph_info_t* decoded = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    for (unsigned i = 0; i < count; ++i) {
+        if (decoded[i].codepoint >= ' ') uses.try_emplace(decoded[i].codepoint, line.place);
     }
-    return characters;
+}
+
+Uses charactersInUse(const Path& content) {
+    Uses uses;
+    for (const char* folder : {"texts", "layouts"}) {
+        for (const Path& file : filesBelow(content / folder)) {
+            for (const Line& line : readLines(file)) addUses(uses, line);
+        }
+    }
+    return uses;
+}
+
+std::shared_ptr<hb_face_t> openFace(const Path& font) {
+    const std::shared_ptr<hb_blob_t> file(hb_blob_create_from_file(font.c_str()), hb_blob_destroy);
+    return {hb_face_create(file.get(), 0), hb_face_destroy};
+}
+
+void dropThoseIn(const Path& font, Uses& uses) {
+    const std::shared_ptr<hb_set_t> drawn(hb_set_create(), hb_set_destroy);
+    hb_face_collect_unicodes(openFace(font).get(), drawn.get());
+    std::erase_if(uses, [&](const auto& use) { return hb_set_has(drawn.get(), use.first); });
+}
+
+Error noGlyph(hb_codepoint_t character, const Place& place) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", character);
+    return {place, std::string("no font has a glyph for ") + name};
 }
 
 hb_codepoint_t codePoint(const std::string& digits, const Place& place) {
@@ -46,8 +75,7 @@ void addRange(Characters& characters, const std::string& range, const Place& pla
 }
 
 std::string cutDown(const Path& font, const Characters& characters) {
-    const std::shared_ptr<hb_blob_t> file(hb_blob_create_from_file(font.c_str()), hb_blob_destroy);
-    const std::shared_ptr<hb_face_t> face(hb_face_create(file.get(), 0), hb_face_destroy);
+    const std::shared_ptr<hb_face_t> face = openFace(font);
     const std::shared_ptr<hb_subset_input_t> wanted(hb_subset_input_create_or_fail(), hb_subset_input_destroy);
     for (const hb_codepoint_t each : characters) hb_set_add(hb_subset_input_unicode_set(wanted.get()), each);
     hb_set_add_range(hb_subset_input_set(wanted.get(), HB_SUBSET_SETS_NAME_ID), HB_OT_NAME_ID_LICENSE,
@@ -65,8 +93,10 @@ std::string cutDown(const Path& font, const Characters& characters) {
 }  // namespace
 
 void planFonts(Plan& plan) {
-    Characters inTexts = charactersIn(filesBelow(plan.content() / "texts"));
-    inTexts.merge(charactersIn(filesBelow(plan.content() / "layouts")));
+    Uses withoutGlyph = charactersInUse(plan.content());
+    Characters inTexts;
+    for (const auto& [character, place] : withoutGlyph) inTexts.insert(character);
+
     std::set<std::string> packages;
     for (const CatalogEntry& entry : readCatalogs(plan.content() / "fonts")) {
         if (entry.options.empty()) throw Error(entry.place, "the font's package is not named");
@@ -79,11 +109,13 @@ void planFonts(Plan& plan) {
         Characters characters = inTexts;
         for (size_t i = 1; i < entry.options.size(); ++i) addRange(characters, entry.options[i], entry.place);
         const Path font = installedFonts / entry.source;
+        dropThoseIn(font, withoutGlyph);
         Digest inputs = Digest().stamp(font);
         for (const hb_codepoint_t each : characters) inputs.number(each);
         plan.add({entry.name, entry.place, inputs,
                   [=](Output& output) { output.write(entry.name, cutDown(font, characters)); }});
     }
+    if (!withoutGlyph.empty()) throw noGlyph(withoutGlyph.begin()->first, withoutGlyph.begin()->second);
 }
 
 }  // namespace bake

@@ -42,7 +42,7 @@ size_t placeholders(const std::string& text) {
     return count;
 }
 
-/// The texts of a language, with the English ones where it has none yet.
+/// The texts of a language, which must match the English ones line for line.
 Rows readTranslation(const Path& file, const Rows& english) {
     Rows rows = readTexts(file, TextFiles::textCount);
     for (const auto& [id, row] : rows) {
@@ -51,7 +51,9 @@ Rows readTranslation(const Path& file, const Rows& english) {
             throw Error(row.place, "needs as many \"%d\" as the English text");
         }
     }
-    rows.insert(english.begin(), english.end());
+    for (const auto& [id, row] : english) {
+        if (!rows.contains(id)) throw Error(row.place, "this text is missing from " + file.filename().string());
+    }
     return rows;
 }
 
