@@ -45,7 +45,7 @@ const std::vector<Route> routes{
     {"quit", Start::level, {"settings_button", "quit_button", "quit_button"}},
     {"wheel", Start::lostLevel, {"main_panel/close_button", "wheel_button", "spin_button"}},
     {"give_up", Start::lostLevel, {"main_panel/close_button", "continue_close_button"}},
-    {"win", Start::wonLevel, {}},
+    {"win", Start::wonLevel, {"main_panel/close_button", "unlocked_ok_button"}},
 };
 
 /// How far two boxes reach into each other, in the direction in which it is least.

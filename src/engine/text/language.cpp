@@ -21,4 +21,8 @@ const std::string& textLanguage() {
     return language->tag;
 }
 
+bool readsRightToLeft() {
+    return language->tag == "ar";
+}
+
 }  // namespace engine

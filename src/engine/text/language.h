@@ -8,5 +8,7 @@ namespace engine {
 /// among the forms of a character: many are drawn differently in Chinese, Japanese and Korean.
 void setTextLanguage(std::string tag);
 const std::string& textLanguage();
+/// For whoever puts one phrase together from several labels.
+bool readsRightToLeft();
 
 }  // namespace engine

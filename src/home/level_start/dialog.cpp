@@ -1,4 +1,5 @@
 #include "home/level_start/dialog.h"
+#include "engine/text/language.h"
 
 #include "app/transition_scene.h"
 #include "core/java/bridge.h"
@@ -127,8 +128,9 @@ void GameCreationLayer::showTitle(int levelIndex) {
     Node* title = nodeIn(panel_, titleLabel);
     auto* number = nodeIn<Label>(panel_, numberLabel);
     setNumber(number, levelIndex + 1);
-    title->setX(-(number->box().size.width + titleGap) / 2);
-    number->setX((title->box().size.width + titleGap) / 2);
+    const float forward = readsRightToLeft() ? -1 : 1;
+    title->setX(-forward * (number->box().size.width + titleGap) / 2);
+    number->setX(forward * (title->box().size.width + titleGap) / 2);
     setAllVisible({title, number}, !dailyLevel_);
     nodeIn(panel_, dailyLabel)->setVisible(dailyLevel_);
 }
