@@ -15,10 +15,14 @@ namespace {
 constexpr int usualLevel = 120, framesMeasured = 600, plays = 200, warmUpPlays = 40;
 constexpr double mebibyte = 1 << 20;
 
-void enter(drive::Driver& driver, TargetScenes scene, int level = usualLevel) {
+void reach(int level) {
     Key::currentLevel.set(level);
     Key::highestLevel.set(level);
     Key::lives.set(5);
+}
+
+void enter(drive::Driver& driver, TargetScenes scene, int level = usualLevel) {
+    reach(level);
     fadeToScene(scene);
     driver.wait(scene == TargetScenes::level ? 10 : 2);
 }
@@ -37,6 +41,7 @@ double residentMebibytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / mebibyte;
 }
 
+/// The memory is that of the whole process: run this alone (--benchmark_filter=manyPlays) to leave the renderer out.
 void manyPlaysUndrawn(benchmark::State& state) {
     drive::Driver driver;
     driver.launch();
@@ -53,16 +58,16 @@ void manyPlaysUndrawn(benchmark::State& state) {
 }
 BENCHMARK(manyPlaysUndrawn)->Iterations(plays)->Unit(benchmark::kMillisecond);
 
+/// The first visit after a launch, when nothing of the scene is cached, with all the steps of its fade.
 void buildScene(benchmark::State& state, TargetScenes scene) {
-    drive::Driver driver;
-    driver.launch();
-    enter(driver, scene);
     for ([[maybe_unused]] auto iteration : state) {
-        fadeToScene(scene);
-        driver.step();
         state.PauseTiming();
-        driver.wait(1);
+        drive::Driver driver;
+        driver.launch();
+        reach(usualLevel);
         state.ResumeTiming();
+        fadeToScene(scene);
+        driver.wait(0.6);
     }
 }
 BENCHMARK_CAPTURE(buildScene, home, TargetScenes::home)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -72,7 +77,11 @@ void sceneDrawn(benchmark::State& state, TargetScenes scene) {
     drive::Driver driver;
     driver.launch();
     enter(driver, scene);
-    if (scene == TargetScenes::level) keepShooting();
+    if (scene == TargetScenes::level) {
+        keepShooting();
+    } else {
+        enter(driver, scene);  // the day's first visit lies under the daily-reward popup
+    }
     bench::measureFrames(state, driver);
 }
 BENCHMARK_CAPTURE(sceneDrawn, home, TargetScenes::home)->Iterations(framesMeasured)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "engine/anim/rig.h"
 #include "home/home_layer.h"
 #include "home/rewards/home_rewards.h"
+#include "home/shell/marks.h"
 #include "home/shell/return_rules.h"
 
 using namespace engine;
@@ -16,7 +17,6 @@ constexpr ResourceId piggyGoldLabel{239};
 constexpr ResourceId piggyFullMark{410};
 constexpr ResourceId piggyHolder{412};
 constexpr std::string_view piggyRig = "boo_sickleave/boo_arbitrary/piggybank.skel";
-constexpr std::string_view redDotRig = "boo_sickleave/boo_fifth/red_dot2.skel";
 constexpr float piggyScale = 0.33f;
 constexpr float buyablePiggyPace = 0.6f;
 constexpr TextId fullCaption{2};
@@ -59,7 +59,7 @@ SideButtons::SideButtons(GameMetreLevelModifier& home)
 
 void SideButtons::buildPiggyButton() {
     piggy_->setVisible(piggyOffered());
-    nodeIn(piggy_, piggyFullMark)->add<Rig>(redDotRig)->loop("animation");
+    addRedDot(nodeIn(piggy_, piggyFullMark), {}, 1)->setVisible(true);
 
     auto* figure = nodeIn(piggy_, piggyHolder)->add<Rig>(piggyRig);
     figure->setScale(piggyScale);
