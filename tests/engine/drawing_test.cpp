@@ -184,6 +184,8 @@ TEST_F(Drawing, ADownloadMustBeASoundPictureOfModerateSize) {
                                    std::string("<html>"), std::string("\xFF\xD8\xFF\xE0\xFF\xFF nonsense")}) {
         EXPECT_FALSE(frameFromDownload("bad", bad));
     }
+    // Cut short in a chunk that the decoder may skip, which it would then do for ever.
+    EXPECT_FALSE(frameFromDownload("cut", small.substr(0, 33) + std::string("\0\0\0\7tIME", 8)));
     EXPECT_EQ(place(root, {}, frameFromDownload("good", small))->size(), Size(40, 40));
     expectPixels({{{35, 35}, red}});
 }

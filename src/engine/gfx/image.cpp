@@ -45,7 +45,18 @@ std::optional<PixelSize> jpegSize(std::string_view segments) {
     return std::nullopt;
 }
 
+/// Whether the chunks (length, name, data, checksum) follow each other up to the closing one. The decoder doesn't
+/// notice the end of a file, and can go round for ever on what it read last.
+bool pngIsWhole(std::string_view file) {
+    constexpr std::size_t signatureLength = 8, chunkFraming = 12;
+    for (std::size_t at = signatureLength; at + chunkFraming <= file.size(); at += chunkFraming + bigEndian(file, at, 4)) {
+        if (file.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 Surface decodeSurface(std::string_view file) {
+    if (file.starts_with(pngStart) && !pngIsWhole(file)) return nullptr;
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     Surface decoded(file.starts_with(pngStart) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
