@@ -60,14 +60,14 @@ TEST_F(Touches, WidgetsSwallowOnlyWhileTouchableEnabledAndShown) {
     veil->setTouchable(true);
     veil->setOpacity(0);
     EXPECT_EQ(tapped(), "");
-    EXPECT_FALSE(TouchRouter::reaches(*scene, *behind, {50, 50}));
+    EXPECT_FALSE(TouchMap(*scene).reaches(*behind, {50, 50}));
 
     veil->setEnabled(false);
     EXPECT_EQ(tapped(), "A.");
     veil->setEnabled(true);
     holder->setVisible(false);
     EXPECT_EQ(tapped(), "A.");
-    EXPECT_TRUE(TouchRouter::reaches(*scene, *behind, {50, 50}));
+    EXPECT_TRUE(TouchMap(*scene).reaches(*behind, {50, 50}));
 }
 
 TEST_F(Touches, AnInnerButtonTakesTheTouchAloneAndAPressCanBeCalledOff) {

@@ -81,6 +81,19 @@ TEST_F(LevelStartTest, InAFreePeriodBoostersNeedNoStockAndNoVideo) {
     EXPECT_FALSE(game->canTap(video));
 }
 
+TEST_F(LevelStartTest, ABoosterChosenJustBeforeAFreePeriodEndsLeavesNoDebt) {
+    Key::lightnings.set(0);
+    Key::freeBoostersType.set(1);
+    Key::freeBoostersStamp.set(getAllRewrite());
+    open(13);
+    game->tap(lightning);
+    game->moveClock(secondsPerDay);
+    game->tap("play_box/play_button");
+    ASSERT_TRUE(game->waitUntil([] { return !Key::useLightning.get(); }));
+    EXPECT_EQ(game->scene(), "level");
+    EXPECT_EQ(Key::lightnings.get(), 0);
+}
+
 TEST_F(LevelStartTest, TheBoosterVideoGrantsWhatIsNotFreeYetOnceAnHour) {
     allowVideos();
     Key::freeSwap.set(true);

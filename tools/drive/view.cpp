@@ -55,6 +55,11 @@ std::optional<float> shownFontSize(const engine::TextWidget& text) {
     return label->fontSize() * label->worldBox().size.height / label->size().height;
 }
 
+bool isReachable(const engine::Widget& widget, const engine::TouchMap& touches) {
+    const engine::Vec2 centre = widget.worldBox().centre();
+    return screen().contains(centre) && !engine::stage().fading() && touches.reaches(widget, centre);
+}
+
 }  // namespace
 
 bool View::shows(std::string_view text) const {
@@ -63,6 +68,8 @@ bool View::shows(std::string_view text) const {
 
 View viewOfStage() {
     View view;
+    if (!engine::stage().scene()) return view;
+    const engine::TouchMap touches(*engine::stage().scene());
     for (const Node* node : visibleNodes()) {
         const auto* widget = dynamic_cast<const engine::Widget*>(node);
         if (!widget || !isOnScreen(*widget)) continue;
@@ -72,7 +79,8 @@ View viewOfStage() {
             }
         }
         if (actsAsButton(*widget)) {
-            view.buttons.push_back({widget->path(), widget->worldBox(), widget->enabled(), isReachable(*widget)});
+            view.buttons.push_back(
+                {widget->path(), widget->worldBox(), widget->enabled(), isReachable(*widget, touches)});
         }
     }
     return view;
@@ -89,9 +97,7 @@ std::vector<Node*> visibleNodesAt(std::string_view ending) {
 }
 
 bool isReachable(const engine::Widget& widget) {
-    const engine::Vec2 centre = widget.worldBox().centre();
-    return screen().contains(centre) && !engine::stage().fading() &&
-           engine::TouchRouter::reaches(*engine::stage().scene(), widget, centre);
+    return isReachable(widget, engine::TouchMap(*engine::stage().scene()));
 }
 
 }  // namespace drive

@@ -49,7 +49,8 @@ std::optional<PixelSize> jpegSize(std::string_view segments) {
 /// notice the end of a file, and can go round for ever on what it read last.
 bool pngIsWhole(std::string_view file) {
     constexpr std::size_t signatureLength = 8, chunkFraming = 12;
-    for (std::size_t at = signatureLength; at + chunkFraming <= file.size(); at += chunkFraming + bigEndian(file, at, 4)) {
+    for (std::size_t at = signatureLength; at + chunkFraming <= file.size();
+         at += chunkFraming + bigEndian(file, at, 4)) {
         if (file.substr(at + 4, 4) == "IEND") return true;
     }
     return false;

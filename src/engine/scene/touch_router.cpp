@@ -60,8 +60,10 @@ void TouchRouter::tell(const std::vector<Receiver>& receivers,
     }
 }
 
-bool TouchRouter::reaches(Node& root, const Node& node, Vec2 point) {
-    for (const Receiver& receiver : receiversBelow(root)) {
+TouchMap::TouchMap(Node& root) : receivers_(receiversBelow(root)) {}
+
+bool TouchMap::reaches(const Node& node, Vec2 point) const {
+    for (const TouchRouter::Receiver& receiver : receivers_) {
         if (!receiver.hears(point)) continue;
         if (receiver.node == &node) return true;
         if (receiver.listener->swallows) return false;

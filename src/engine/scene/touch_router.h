@@ -16,10 +16,6 @@ public:
     /// Forgets the listeners that have been disabled or have left the stage.
     void dropLostFollowers();
 
-    /// Whether a touch at `point` would get as far as `node` and be taken by it. A swallowing listener in front of it
-    /// counts as taking whatever it covers.
-    static bool reaches(Node& root, const Node& node, Vec2 point);
-
     struct Receiver {
         Ref<Node> node;
         TouchListener* listener;
@@ -33,6 +29,19 @@ private:
 
     std::vector<Receiver> followers_;
     Vec2 point_;
+};
+
+/// Tells where touches would go, as long as the nodes below `root` stay as they are.
+class TouchMap {
+public:
+    explicit TouchMap(Node& root);
+
+    /// Whether a touch at `point` would get as far as `node` and be taken by it. A swallowing listener in front of it
+    /// counts as taking whatever it covers.
+    bool reaches(const Node& node, Vec2 point) const;
+
+private:
+    std::vector<TouchRouter::Receiver> receivers_;
 };
 
 /// Hands a key to every key handler below `root`, front to back.

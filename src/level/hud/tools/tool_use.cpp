@@ -208,14 +208,13 @@ void ToolUse::applyPreLevelBoosters(bool afterSight) {
         hud_.layer.after(afterSight ? afterOneEffect : 0,
                          [&, lightning] { effects.DirtyToolAdd3ContributionEf(lightning); });
         // The two extra bubbles alone are a present.
-        if (!freeBubbles && (Key::addThreeBubbles.get() || !Key::addTwoBubbles.get()))
-            addBoosters(Tool::addBubbles, -1);
+        if (!freeBubbles && (Key::addThreeBubbles.get() || !Key::addTwoBubbles.get())) takeOneIfAny(Tool::addBubbles);
     }
     if (lightning) {
         sendStatistics("booster_lightning_used");
         const float wait = afterSight && bubbles ? afterTwoEffects : afterSight || bubbles ? afterOneEffect : 0;
         hud_.layer.after(wait, [&effects] { effects.useToolLightningJoin(); });
-        if (!freeLightning) addBoosters(Tool::lightning, -1);
+        if (!freeLightning) takeOneIfAny(Tool::lightning);
     }
 }
 
