@@ -18,7 +18,7 @@ int bakeAssets(const bake::Folders& folders) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const bake::Path buildTree = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     bake::Folders folders{.content = "content", .assets = buildTree / "share/plimbo", .work = buildTree / "baking"};
 
@@ -32,17 +32,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     folders.code = folders.content / "../tools/bake";
 
-    try {
-        if (!is_directory(folders.content)) throw bake::Error({folders.content}, "no such folder");
-        if (!look.second.empty()) {
-            bake::writeFile(look.second, bake::contactSheet(folders.content, look.first));
-            return EXIT_SUCCESS;
-        }
-        folders.assets = weakly_canonical(absolute(folders.assets));
-        folders.work = weakly_canonical(absolute(folders.work));
-        return bakeAssets(folders);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return EXIT_FAILURE;
+    if (!is_directory(folders.content)) throw bake::Error({folders.content}, "no such folder");
+    if (!look.second.empty()) {
+        bake::writeFile(look.second, bake::contactSheet(folders.content, look.first));
+        return EXIT_SUCCESS;
     }
+    folders.assets = weakly_canonical(absolute(folders.assets));
+    folders.work = weakly_canonical(absolute(folders.work));
+    return bakeAssets(folders);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return EXIT_FAILURE;
 }

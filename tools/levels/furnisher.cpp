@@ -84,7 +84,8 @@ public:
         Cells starts = draft_.cells();
         std::erase_if(starts, [&](Cell cell) { return cell.row < firstRow || cell.row >= endRow; });
         shuffle(starts, random_);
-        if (shape == dot) std::ranges::stable_partition(starts, [&](Cell cell) { return draft_[cell].setting; });
+        if (shape == dot)
+            std::stable_partition(starts.begin(), starts.end(), [&](Cell cell) { return draft_[cell].setting; });
         for (const Cell start : starts) {
             const Cells cells = shapeAt(shape, start);
             if (cells.empty() || !std::ranges::all_of(cells, [&](Cell cell) { return suits(cell); })) continue;

@@ -52,7 +52,7 @@ std::string Hands::tapAnywhere(drive::Driver& game) {
 
 std::string Hands::drag(drive::Driver& game) {
     Vec2 point = anyPoint();
-    const std::string start = said("drag from", point);
+    std::string start = said("drag from", point);
     game.press(point);
     for (int move = 0; move < dragMoves; ++move) game.move(point = anyPoint());
     game.release(point);

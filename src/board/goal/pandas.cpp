@@ -103,7 +103,7 @@ void Pandas::ShowSubSteerDown(Vec2 from, int look) {
         make<Rig>(EverySkeletonLittleJsonBestseller(options, look), ConcreteResolutionLittleAtlasName(options, look)),
         look);
     rig->loop("landAni");
-    const Rescued panda = rescued_.emplace_back(carrier, rig);
+    const Rescued panda = rescued_.emplace_back(Rescued{carrier, rig});
 
     const auto sitDown = [panda] {
         panda.carrier->setIsFloor(true);

@@ -102,7 +102,8 @@ BlastArea thickLineArea(Cell centre) {
 
 BlastArea bandArea(Cell centre, int halfHeight) {
     BlastArea area = outward(centre, halfHeight, halfHeight, distanceFrom(centre));
-    std::ranges::stable_partition(area, [&](const Reach& reach) { return reach.cell.column <= centre.column; });
+    std::stable_partition(area.begin(), area.end(),
+                          [&](const Reach& reach) { return reach.cell.column <= centre.column; });
     return area;
 }
 

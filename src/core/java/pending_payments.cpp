@@ -1,7 +1,6 @@
 #include "core/java/pending_payments.h"
 
 #include <algorithm>
-#include <ranges>
 #include <sstream>
 #include <utility>
 
@@ -28,7 +27,7 @@ std::vector<int> loadItems() {
 void saveItems(const std::vector<int>& items) {
     oldestItem.set(items.empty() ? nothing : items.front());
     std::string later;
-    for (const int item : items | std::views::drop(1)) later += fillIn("%d ", item);
+    for (std::size_t at = 1; at < items.size(); ++at) later += fillIn("%d ", items[at]);
     engine::store().setString(laterItemsKey, later);
 }
 

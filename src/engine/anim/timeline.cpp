@@ -53,7 +53,7 @@ public:
         owner->stopActions(self->tag_);
         self->show(from);
         if (to <= from) return;
-        const Action::Runner runner = [self, from, to, looping](const Action::Target&, double seconds) {
+        Action::Runner runner = [self, from, to, looping](const Action::Target&, double seconds) {
             return self->advance(seconds, from, to, looping) ? std::nullopt : std::optional(0.0);
         };
         owner->run(Action([runner](Node&) { return runner; }), self->tag_);

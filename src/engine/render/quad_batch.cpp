@@ -16,6 +16,7 @@ constexpr float affordableWaste = 0.25f;
 
 /// With premultiplied colours, light that hides nothing behind it is simply a colour without alpha.
 Pixel tintOf(const Paint& paint) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every quad.
     const auto alpha = static_cast<std::uint8_t>(std::min(paint.alpha, 1.0f) * 255 + 0.5f);
     Pixel tint = Pixel{paint.color.r, paint.color.g, paint.color.b, 255}.faded(alpha);
     if (paint.additive) tint.a = 0;

@@ -9,7 +9,7 @@
 class GameMetreLevelModifier;
 
 /// The bar at the bottom of the home scene: the settings button, and the four tabs whose pages it slides in and out.
-class TabBar : private TabPage {
+class TabBar final : private TabPage {
 public:
     static constexpr BoolKey wardrobeUnlocked{"bShowCosplay"};
 

@@ -48,7 +48,7 @@ std::array<GameInfo, 5> chooseMoreGames(const GameInfoList& games, const std::fu
     if (const std::string companion = companionOf(games.front().imageFileName()); !companion.empty()) {
         icons = withoutImage(std::move(icons), companion);
     }
-    std::ranges::stable_partition(icons, std::not_fn(tapped));
+    std::stable_partition(icons.begin(), icons.end(), std::not_fn(tapped));
 
     std::array<GameInfo, 5> slots{games.front()};
     icons.resize(slots.size() - 1);

@@ -24,7 +24,7 @@ const std::map<std::string, GradientShape> gradientShapes{
 
 /// Removes an attribute and returns its value.
 std::string take(pugi::xml_node element, const char* name) {
-    const std::string value = element.attribute(name).value();
+    std::string value = element.attribute(name).value();
     element.remove_attribute(name);
     return value;
 }
