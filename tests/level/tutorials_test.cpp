@@ -40,6 +40,7 @@ TEST_P(Tutorials, PlayGuidesHoldTheBoardUntilTheyAreClosed) {
         start(level);
         const int shots = board().getRemainingBubbleCount();
         look(fillIn("guide_%d", level));
+        EXPECT_NEAR(nodeIn(&hud().layer, "dimmer")->opacity(), level == 0 || level == 3 ? 0 : 100, 0.5);
         game->tap({360, 400});
         game->wait(1);
         EXPECT_EQ(board().getRemainingBubbleCount(), shots);

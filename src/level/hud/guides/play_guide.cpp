@@ -16,7 +16,7 @@ constexpr ResourceId buttonMotion{1465}, captionEntry{96}, smallFrameEntry{132},
 constexpr Frames opening{0, 35}, idle{35, 200}, closing{263, 274};
 constexpr TextId playText{13};
 constexpr int buttonFrames = 63, guideLayoutKind = 3;
-constexpr float staySeconds = 20, dimOpacity = 100.f / 255;
+constexpr float staySeconds = 20, dimOpacity = 100;
 
 struct Lesson {
     int levelIndex;
