@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/ui/builders.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -118,6 +119,16 @@ TEST_F(Drawing, BlendsByAlphaOrAddsLightWithinOneDrawCall) {
     EXPECT_EQ(game->stats().frame.drawCalls, 1);
 }
 
+TEST_F(Drawing, APictureAtHalfItsSizeLosesNoThinLine) {
+    Image lines({40, 40});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) lines.at(x, y) = x % 4 == 0 ? red : y % 4 == 0 ? blue : dark;
+    }
+    addPicture("lines.png", lines);
+    place(root, {}, "lines.png")->setScale(0.5f);
+    expectPixels({{{5, 5}, {64, 0, 48}}});
+}
+
 TEST_F(Drawing, ManyTexturesAndQuadsKeepTheirOrder) {
     std::vector<std::pair<Vec2, Pixel>> expected;
     for (int i = 0; i < 5000; ++i) {
@@ -202,6 +213,21 @@ TEST_F(Drawing, AFrameAnimationKeepsItsLastFrameAndOutlastsItsName) {
     EXPECT_EQ(animationNamed("burst").frames.size(), 1u);
     EXPECT_TRUE(animationNamed("absent").frames.empty());
     expectMissing({"animation: absent"});
+}
+
+TEST_F(Drawing, NumberedFramesAnimateFromAnyStartOrBackwards) {
+    for (const char* name : {"1.png", "2.png", "3.png", "4.png"}) addPicture(name, squares(1, {red}));
+    const auto numbersIn = [](std::string_view animation) {
+        std::string numbers;
+        for (const Frame& frame : animationNamed(animation).frames) numbers += frame->name.front();
+        return numbers;
+    };
+    addAnimation("", 4, 0.1f, "turned", 2);
+    addEarlierAnimation("", 4, 0.1f, "backwards");
+    addAnimation("", 0, 0.1f, "empty");
+    EXPECT_EQ(numbersIn("turned"), "3412");
+    EXPECT_EQ(numbersIn("backwards"), "4321");
+    EXPECT_EQ(numbersIn("empty"), "");
 }
 
 TEST_F(Drawing, WhatIsHiddenOrOffScreenIsNeitherDecodedNorDrawn) {

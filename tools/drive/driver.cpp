@@ -163,15 +163,16 @@ bool Driver::ended() const {
     return engine::stage().quitRequested();
 }
 
-engine::FrameStats Driver::draw(float pixelsPerUnit) {
+engine::FrameStats Driver::draw(float pixelsPerUnit, engine::Smoothing smoothing) {
     if (!offscreen_) offscreen_.emplace();
+    offscreen_->setSmoothing(smoothing);
     engine::Stage& stage = engine::stage();
     return offscreen_->draw(
         stage.designSize(), [&](engine::Canvas& canvas) { stage.draw(canvas); }, pixelsPerUnit);
 }
 
 engine::Image Driver::picture(float pixelsPerUnit) {
-    draw(pixelsPerUnit);
+    draw(pixelsPerUnit, engine::Smoothing::always);
     return offscreen_->picture();
 }
 
@@ -180,7 +181,7 @@ void Driver::shot(const std::filesystem::path& file, float pixelsPerUnit) {
 }
 
 Stats Driver::stats() {
-    Stats stats{.frame = draw(1)};
+    Stats stats{.frame = draw(1, engine::Smoothing::onGraphicsCards)};
     if (const engine::Node* scene = engine::stage().scene()) count(*scene, stats);
     return stats;
 }

@@ -85,7 +85,7 @@ public:
     /// Whether the game has asked to end the process.
     bool ended() const;
 
-    /// Draws the frame.
+    /// Draws the frame, as a graphics card would.
     engine::Image picture(float pixelsPerUnit = 1);
     void shot(const std::filesystem::path& file, float pixelsPerUnit = 1);
     Stats stats();
@@ -93,7 +93,7 @@ public:
 private:
     void send(const engine::Input& input);
     engine::Widget& tappable(std::string_view path) const;
-    engine::FrameStats draw(float pixelsPerUnit);
+    engine::FrameStats draw(float pixelsPerUnit, engine::Smoothing smoothing);
 
     Options options_;
     std::optional<TemporaryFolder> temporaryData_;

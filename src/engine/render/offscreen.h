@@ -13,6 +13,7 @@ public:
     explicit Offscreen(std::size_t textureBudget = Renderer::defaultTextureBudget);
     ~Offscreen();
 
+    void setSmoothing(Smoothing smoothing) { renderer_.setSmoothing(smoothing); }
     /// Draws a frame and waits until it is done.
     FrameStats draw(Size designSize, const Painter& paint, float pixelsPerUnit = 1);
     /// The frame drawn last.

@@ -42,8 +42,9 @@ QuadBatch::~QuadBatch() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void QuadBatch::beginFrame(Size designSize) {
+void QuadBatch::beginFrame(Size designSize, bool spreads) {
     toClipSpace_ = {.a = 2 / designSize.width, .d = 2 / designSize.height, .tx = -1, .ty = -1};
+    spreads_ = spreads;
     drawCalls_ = 0;
 
     glEnable(GL_BLEND);
@@ -58,9 +59,10 @@ void QuadBatch::beginFrame(Size designSize) {
     describe(Shaders::position, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(Shaders::place, 3, GL_FLOAT, offsetof(Vertex, uv));
     describe(Shaders::tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    describe(Shaders::spread, 2, GL_FLOAT, offsetof(Vertex, spread));
 }
 
-void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage) {
+void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread) {
     if (!hasRoomFor(texture, coverage)) flush();
     coverage_ += coverage;
     if (texture != noTexture) texturedCoverage_ += coverage;
@@ -68,7 +70,7 @@ void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float 
     const auto unit = static_cast<float>(unitFor(texture));
     const Pixel tint = tintOf(paint);
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-        vertices_.push_back({toClipSpace_.apply(quad.corners[i]), quad.uv[i], unit, tint});
+        vertices_.push_back({toClipSpace_.apply(quad.corners[i]), quad.uv[i], unit, tint, spread});
     }
 }
 
@@ -78,7 +80,7 @@ void QuadBatch::flush() {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textures_[unit]);
     }
-    shaders_.use(static_cast<int>(textures_.size()), alphaThreshold_);
+    shaders_.use(static_cast<int>(textures_.size()), alphaThreshold_, spreads_);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * quadTriangles.size()), GL_UNSIGNED_SHORT,
                    nullptr);

@@ -17,9 +17,10 @@ public:
     QuadBatch();
     ~QuadBatch();
 
-    void beginFrame(Size designSize);
+    /// With `spreads`, each pixel is the mean of four samples, its quad's `spread` away from its centre in the texture.
+    void beginFrame(Size designSize, bool spreads);
     /// `coverage` is the share of the screen that the quad covers.
-    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage);
+    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread);
     void flush();
     /// Quads from now on lose the pixels whose alpha is not above this.
     void setAlphaThreshold(float threshold);
@@ -33,6 +34,7 @@ private:
         Vec2 uv;
         float unit;
         Pixel tint;
+        Vec2 spread;
     };
 
     bool hasRoomFor(GLuint texture, float coverage) const;
@@ -43,6 +45,7 @@ private:
     GLuint indexBuffer_ = 0;
     Transform toClipSpace_;
     float alphaThreshold_ = keepAllPixels;
+    bool spreads_ = false;
     int drawCalls_ = 0;
 
     std::vector<Vertex> vertices_;

@@ -1,12 +1,19 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/quad_batch.h"
 #include "engine/render/texture_pool.h"
 
 namespace engine {
 namespace {
+
+/// One bilinear sample covers this many texels each way.
+constexpr float texelsPerSample = 2;
+/// In texels; stays within the margin that each picture has on its sheet.
+constexpr float widestSpread = 1.5f;
+constexpr std::array processorRenderers{"llvmpipe", "softpipe", "SwiftShader"};
 
 /// The share of the screen under the box around a quad; 0 for one that is off screen.
 float coverageOf(const Quad& quad, Size screen) {
@@ -18,11 +25,30 @@ float coverageOf(const Quad& quad, Size screen) {
            overlap(std::minmax({a.y, b.y, c.y, d.y}), screen.height);
 }
 
+/// How far from a pixel's centre, in texture coordinates, four samples must lie to cover the pixel between them.
+Vec2 spreadOf(const Quad& quad, PixelSize texture, float pixelsPerUnit) {
+    const auto texelsTowards = [&](std::size_t corner) {
+        const Vec2 uv = quad.uv[corner] - quad.uv[0];
+        const float pixels = quad.corners[corner].distanceTo(quad.corners[0]) * pixelsPerUnit;
+        const float perPixel = Vec2{uv.x * texture.width, uv.y * texture.height}.length() / pixels;
+        return perPixel > texelsPerSample ? std::min((perPixel - texelsPerSample) / 2, widestSpread) : 0;
+    };
+    return {texelsTowards(1) / texture.width, texelsTowards(3) / texture.height};
+}
+
+bool drawsOnProcessor() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto inName = [name](const char* part) { return std::string_view(name).find(part) != std::string::npos; };
+    return !name || std::ranges::any_of(processorRenderers, inName);
+}
+
 }  // namespace
 
 class Renderer::GlCanvas : public Canvas {
 public:
     explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {}
+
+    void setSmoothing(Smoothing smoothing) { smooths_ = smoothing == Smoothing::always || !drawsOnProcessor(); }
 
     void beginFrame(const Viewport& viewport, Size designSize) {
         designSize_ = designSize;
@@ -31,7 +57,7 @@ public:
         glDisable(GL_DITHER);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        batch_.beginFrame(designSize);
+        batch_.beginFrame(designSize, smooths_);
     }
 
     FrameStats endFrame() {
@@ -43,7 +69,8 @@ public:
     void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {
         const float coverage = coverageOf(quad, designSize_);
         if (!(coverage > 0 && paint.alpha > 0)) return;
-        batch_.add(texture ? textures_.use(*texture) : QuadBatch::noTexture, quad, paint, coverage);
+        const Vec2 spread = texture && smooths_ ? spreadOf(quad, texture->size(), pixelsPerUnit_) : Vec2{};
+        batch_.add(texture ? textures_.use(*texture) : QuadBatch::noTexture, quad, paint, coverage, spread);
     }
 
     // The stencil holds how many clips each pixel lies inside of.
@@ -85,6 +112,7 @@ private:
     Size designSize_;
     float pixelsPerUnit_ = 1;
     int clipDepth_ = 0;
+    bool smooths_ = !drawsOnProcessor();
 };
 
 Viewport Viewport::fitting(Size designSize, PixelSize target) {
@@ -98,6 +126,10 @@ Viewport Viewport::fitting(Size designSize, PixelSize target) {
 Renderer::Renderer(std::size_t textureBudget) : canvas_(std::make_unique<GlCanvas>(textureBudget)) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::setSmoothing(Smoothing smoothing) {
+    canvas_->setSmoothing(smoothing);
+}
 
 FrameStats Renderer::draw(const Viewport& viewport, Size designSize, const Painter& paint) {
     canvas_->beginFrame(viewport, designSize);

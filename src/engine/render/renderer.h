@@ -23,6 +23,10 @@ struct FrameStats {
     std::size_t textureBytes = 0;
 };
 
+/// When pictures that are drawn small get four samples a pixel, so that they are not jagged. Unlike mipmaps that takes
+/// no memory, but a renderer that runs on the processor has no time for it.
+enum class Smoothing { onGraphicsCards, always };
+
 /// What draws a frame.
 using Painter = std::function<void(Canvas&)>;
 
@@ -34,6 +38,7 @@ public:
     explicit Renderer(std::size_t textureBudget = defaultTextureBudget);
     ~Renderer();
 
+    void setSmoothing(Smoothing smoothing);
     /// Clears the whole target to black and draws a frame.
     FrameStats draw(const Viewport& viewport, Size designSize, const Painter& paint);
 

@@ -11,7 +11,7 @@ namespace engine {
 class Shaders {
 public:
     /// A position is in clip space; a place is u, v and the texture unit, or -1 for plain white.
-    enum Attribute : GLuint { position, place, tint };
+    enum Attribute : GLuint { position, place, tint, spread };
 
     Shaders() = default;
     ~Shaders();
@@ -19,13 +19,14 @@ public:
     Shaders& operator=(const Shaders&) = delete;
 
     /// Selects the variant that samples the first `textures` units. With an `alphaThreshold` of 0 or more, it
-    /// discards the pixels that are not above it.
-    void use(int textures, float alphaThreshold);
+    /// discards the pixels that are not above it. With `spreads`, it takes four samples of each, a spread away.
+    void use(int textures, float alphaThreshold, bool spreads);
 
 private:
     struct Variant {
         int textures;
         bool discards;
+        bool spreads;
 
         auto operator<=>(const Variant&) const = default;
     };
