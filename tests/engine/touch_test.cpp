@@ -85,6 +85,18 @@ TEST_F(Touches, AnInnerButtonTakesTheTouchAloneAndAPressCanBeCalledOff) {
     EXPECT_EQ(takeLog(), "B!");
 }
 
+TEST_F(Touches, AButtonThatLeavesTheStageWhileHeldIsLetGo) {
+    const Ref<Widget> shared = button(scene, 'A');
+    for (const int stepsBeforeRelease : {0, 1}) {
+        touch(TouchEvent::began, {50, 50});
+        shared->removeFromParent();
+        steps(stepsBeforeRelease);
+        touch(TouchEvent::ended, {50, 50});
+        EXPECT_EQ(takeLog(), "A!");
+        scene->addChild(shared.get());
+    }
+}
+
 TEST_F(Touches, ADragScrollsCancelsTheButtonAndStopsAtTheEnd) {
     auto* view = scene->add<ScrollView>(Size(100, 300));
     view->setContentSize({100, 1000});

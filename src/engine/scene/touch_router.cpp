@@ -1,5 +1,7 @@
 #include "engine/scene/touch_router.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,7 @@ void TouchRouter::begin(Node& root, Vec2 point) {
 
 void TouchRouter::move(Vec2 point) {
     point_ = point;
+    dropLostFollowers();
     tell(std::vector(followers_), &TouchListener::moved);
 }
 
@@ -49,14 +52,19 @@ void TouchRouter::cancel() {
 }
 
 void TouchRouter::dropLostFollowers() {
-    std::erase_if(followers_, [](const Receiver& follower) { return !follower.listening(); });
+    const auto lost = std::ranges::stable_partition(followers_, &Receiver::listening);
+    const std::vector<Receiver> dropped(lost.begin(), lost.end());
+    followers_.erase(lost.begin(), lost.end());
+    tell(dropped, &TouchListener::cancelled);
 }
 
 void TouchRouter::tell(const std::vector<Receiver>& receivers,
                        std::function<void(Vec2)> TouchListener::*handler) const {
     for (const Receiver& receiver : receivers) {
-        const auto& handle = receiver.listener->*handler;
-        if (receiver.listening() && handle) handle(point_);
+        const TouchListener& listener = *receiver.listener;
+        // One that has left the stage may come back, and must not stay pressed.
+        const auto& handle = receiver.node->onStage() ? listener.*handler : listener.cancelled;
+        if (listener.enabled && handle) handle(point_);
     }
 }
 
