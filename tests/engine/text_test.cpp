@@ -126,6 +126,7 @@ TEST(LineBreaks, FallBetweenWordsAndIdeographs) {
 
 TEST(Utf8, BrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(decodeUtf8("a\x80é\xE4\xBDz\xF0\x9F\x90\xBC\xE4"), U"a\uFFFDé\uFFFDz\U0001F43C\uFFFD");
+    EXPECT_EQ(decodeUtf8("\xED\xA0\x80\xC0\xAF"), U"\uFFFD\uFFFD") << "a surrogate, and a slash in disguise";
 }
 
 }  // namespace

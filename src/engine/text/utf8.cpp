@@ -1,5 +1,6 @@
 #include "engine/text/utf8.h"
 
+#include <array>
 #include <bit>
 
 namespace engine {
@@ -7,6 +8,9 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 constexpr char32_t lastCharacter = 0x10FFFF;
+constexpr char32_t firstSurrogate = 0xD800, lastSurrogate = 0xDFFF;
+/// By the number of bytes; a lower character has a shorter form, and only that is valid.
+constexpr std::array<char32_t, 5> lowestOfLength{0, 0, 0x80, 0x800, 0x10000};
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -21,7 +25,8 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    return character <= lastCharacter ? character : replacement;
+    const bool surrogate = character >= firstSurrogate && character <= lastSurrogate;
+    return character >= lowestOfLength[length] && character <= lastCharacter && !surrogate ? character : replacement;
 }
 
 }  // namespace
