@@ -130,6 +130,18 @@ TEST_F(Purchases, AKillInMidGrantPaysOnce) {
     EXPECT_EQ(UserData::getAirportCount(), 5000);
 }
 
+TEST_F(Purchases, ThoseReportedBeforeTheSaveIsOpenKeepTheirPlace) {
+    game.reset();
+    JavaReports::notifyItemBought(1);
+    JavaReports::notifyOfferwallCoinsGot(50);
+    game = std::make_unique<drive::Driver>(options);
+    JavaReports::notifyItemBought(2);
+    JavaReports::notifyOfferwallCoinsGot(70);
+    relaunch();
+    buy({});
+    EXPECT_THAT(host->takeCalls(), ElementsAre("UpdateGoldProcess 150", "UpdateGoldProcess 70", "UpdateGoldProcess 500"));
+}
+
 TEST_F(Purchases, TheLastOfferwallReportWins) {
     JavaReports::notifyOfferwallCoinsGot(50);
     JavaReports::notifyOfferwallCoinsGot(70);

@@ -76,6 +76,7 @@ void PendingPayments::deliverOfferwallCoins(const std::function<void(int)>& gran
 void PendingPayments::record(std::function<void()> write) {
     saveTogether([&] {
         if (engine::store().isOpen()) {
+            saveEarlyReports();  // They came first.
             write();
         } else {
             early_.push_back(std::move(write));
