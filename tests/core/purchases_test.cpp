@@ -139,7 +139,8 @@ TEST_F(Purchases, ThoseReportedBeforeTheSaveIsOpenKeepTheirPlace) {
     JavaReports::notifyOfferwallCoinsGot(70);
     relaunch();
     buy({});
-    EXPECT_THAT(host->takeCalls(), ElementsAre("UpdateGoldProcess 150", "UpdateGoldProcess 70", "UpdateGoldProcess 500"));
+    EXPECT_THAT(host->takeCalls(),
+                ElementsAre("UpdateGoldProcess 150", "UpdateGoldProcess 70", "UpdateGoldProcess 500"));
 }
 
 TEST_F(Purchases, TheLastOfferwallReportWins) {

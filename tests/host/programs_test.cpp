@@ -32,6 +32,7 @@ protected:
 TEST_F(Programs, BadInputEndsTheGameWithOneClearLine) {
     EXPECT_EQ(Process(plimbo("--help")).finish().status, 0);
     expectRefusal(plimbo("--wide"), "--wide");
+    expectRefusal(plimbo("--server ftp://example.org"), "ftp://example.org");
     expectRefusal(plimbo("--data /dev/null/plimbo"), "/dev/null/plimbo");
     expectRefusal("-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + plimbo(), "no display");
 

@@ -4,6 +4,8 @@
 
 #include "core/screen.h"
 #include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/base/wall_clock.h"
 #include "engine/gfx/pictures.h"
 #include "engine/io/installation.h"
 #include "engine/render/window.h"
@@ -55,6 +57,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(std::string(error.what()) + " (see --help)");
     }
+    if (options.server.find("://") != std::string::npos && !engine::isWebAddress(options.server)) {
+        throw std::runtime_error("--server needs an http or https address, not " + options.server);
+    }
     if (options.data.empty()) options.data = defaultDataFolder();
     return options;
 }
@@ -84,6 +89,7 @@ void play(const Options& options) {
                                 .verbose = options.verbose,
                                 .ask = std::bind_front(ask, std::ref(window)),
                                 .notify = tell});
+    engine::random().salt(engine::wallClock().microseconds());  // Or each launch would begin with the same draws.
     startGame(*java, options.server);
     if (const engine::Frame icon = engine::frameNamed(iconPicture)) window.setIcon(engine::imageOf(*icon));
 
