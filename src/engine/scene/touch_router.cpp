@@ -1,6 +1,7 @@
 #include "engine/scene/touch_router.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -52,9 +53,9 @@ void TouchRouter::cancel() {
 }
 
 void TouchRouter::dropLostFollowers() {
-    const auto lost = std::ranges::stable_partition(followers_, &Receiver::listening);
-    const std::vector<Receiver> dropped(lost.begin(), lost.end());
-    followers_.erase(lost.begin(), lost.end());
+    const auto lost = std::stable_partition(followers_.begin(), followers_.end(), std::mem_fn(&Receiver::listening));
+    const std::vector<Receiver> dropped(lost, followers_.end());
+    followers_.erase(lost, followers_.end());
     tell(dropped, &TouchListener::cancelled);
 }
 
