@@ -26,6 +26,22 @@ TEST_F(LevelPlayTest, EnteringCostsALifeAndReportsOnlyAFirstPlay) {
     EXPECT_EQ(Key::lives.get(), 5);
 }
 
+TEST_F(LevelPlayTest, ContinuesJoinTheirTestOncePerInstallFromTierSix) {
+    constexpr IntKey testGroup{"useAddBubbleType", -1};
+    const auto playReportingGroup = [this] {
+        play(plainLevel, easyLevel);
+        return Value(game->takeSent(), Contains(StartsWith("sendStatistics useAddBubbleType_")));
+    };
+    Key::contentTier.set(5);
+    EXPECT_FALSE(playReportingGroup());
+    EXPECT_EQ(testGroup.get(), -1);
+
+    Key::contentTier.set(6);
+    EXPECT_TRUE(playReportingGroup());
+    EXPECT_THAT(testGroup.get(), AnyOf(0, 1));
+    EXPECT_FALSE(playReportingGroup());
+}
+
 TEST_F(LevelPlayTest, ATouchSkipsReadyGoAndFiresNothing) {
     enter(plainLevel, walledLevel(9));
     ASSERT_TRUE(game->waitUntil([] { return hud().gates.readyGoRunning && board().isAccepting(); }));

@@ -74,3 +74,15 @@ TEST(LanternRules, TheLessonsOnCombiningWaitForFallenBubbles) {
         EXPECT_TRUE(slot.isFull && slot.tipPending) << level;
     }
 }
+
+TEST(LanternRules, PricesRiseWithTheContentTierAndYellowStaysCheaper) {
+    // Tier, then the price of the red, green and blue lanterns, then the yellow one's.
+    const std::array<std::array<int, 3>, 7> prices{
+        {{1, 39, 39}, {2, 39, 39}, {3, 50, 50}, {4, 50, 50}, {5, 80, 60}, {10, 80, 60}, {11, 100, 60}}};
+    for (const auto& [tier, others, yellow] : prices) {
+        for (const BubbleType colour : {BubbleType::red, BubbleType::green, BubbleType::blue}) {
+            EXPECT_EQ(lanternPrice(colour, tier), others) << tier;
+        }
+        EXPECT_EQ(lanternPrice(BubbleType::yellow, tier), yellow) << tier;
+    }
+}

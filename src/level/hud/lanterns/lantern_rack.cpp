@@ -1,6 +1,8 @@
 #include "level/hud/lanterns/lantern_rack.h"
 
 #include <algorithm>
+#include <array>
+
 #include "board/board_layer.h"
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
@@ -22,6 +24,8 @@ constexpr BoolKey redLessonGiven{"bShowTipsGuide_4"};
 constexpr int redLessonLevel = 4, lastFreeRedLevel = 8, pairLessonLevel = 9, trioLessonLevel = 16;
 constexpr float secondsPerUnit = 0.001f, loadSeconds = 1.4f, touchReturnsSeconds = 1.5f;
 constexpr int itemZ = 20, sparkZ = 100, glowFadeTag = 1;
+/// The order in which the once-every-five-seconds hint draws its lantern.
+constexpr std::array hintOrder{BubbleType::red, BubbleType::green, BubbleType::blue, BubbleType::yellow};
 
 bool redIsFree(int level) {
     return firstUseRed.get() && level <= lastFreeRedLevel && level != redLessonLevel;
@@ -99,14 +103,16 @@ void LanternRack::tick() {
 }
 
 void LanternRack::tickSecond() {
-    std::vector<Lantern*> offered;
-    for (Lantern& lantern : lanterns_) {
-        lantern.updateOdbcLanternAniNormal();
-        if (isOffered(lantern)) offered.push_back(&lantern);
-    }
+    for (Lantern& lantern : lanterns_) lantern.updateOdbcLanternAniNormal();
     if (++hintSeconds_ % 5 != 4 || std::ranges::none_of(lanterns_, &Lantern::showsPrice)) return;
     hintSeconds_ = 0;
-    if (!offered.empty()) offered[engine::random().below(static_cast<int>(offered.size()))]->hint();
+
+    std::vector<Lantern*> offered;
+    for (const BubbleType colour : hintOrder) {
+        if (Lantern* lantern = find(colour); isOffered(*lantern)) offered.push_back(lantern);
+    }
+    if (offered.size() == 1) offered.front()->hint();
+    if (offered.size() > 1) offered[engine::random().below(static_cast<int>(offered.size()))]->hint();
 }
 
 void LanternRack::updateBird() {
