@@ -22,12 +22,16 @@ public:
     void showLife(engine::Callback grant);
     /// Today's videos are used up: the button only closes the panel.
     void showGettingScaredLimit();
+    /// One of something that the panel has no picture for; the button closes the panel.
+    void showOfferPrize();
 
 private:
     /// What the button does next.
     enum class Step { collectCoins, acknowledge, watchAgain, close };
 
-    void showPrize(std::string_view icon, int amount);
+    /// Shows `icon` alone, or no icon when it is empty.
+    void showPrize(std::string_view icon, int amount, std::string_view pattern = "+%d");
+    void payWaitingCoins();
     void enter(Step step);
     void flyCoins();
     /// The button.
