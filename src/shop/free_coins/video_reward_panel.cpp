@@ -123,5 +123,7 @@ VideoRewardPanel& VideoRewards::RetrieveFreeCollectLayer() {
 }
 
 void VideoRewards::closeMovieCollectLayer() {
-    if (panel_) std::exchange(panel_, nullptr)->removeFromParent();
+    if (!panel_) return;
+    panel_->payWaitingCoins();
+    std::exchange(panel_, nullptr)->removeFromParent();
 }

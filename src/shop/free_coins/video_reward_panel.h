@@ -24,6 +24,8 @@ public:
     void showGettingScaredLimit();
     /// One of something that the panel has no picture for; the button closes the panel.
     void showOfferPrize();
+    /// Pays at once the coins that wait for the button.
+    void payWaitingCoins();
 
 private:
     /// What the button does next.
@@ -31,7 +33,6 @@ private:
 
     /// Shows `icon` alone, or no icon when it is empty.
     void showPrize(std::string_view icon, int amount, std::string_view pattern = "+%d");
-    void payWaitingCoins();
     void enter(Step step);
     void flyCoins();
     /// The button.
@@ -56,7 +57,7 @@ public:
     void openPanelsIn(engine::Node* parent) { parent_ = parent; }
     /// The panel, which is opened if need be.
     VideoRewardPanel& RetrieveFreeCollectLayer();
-    /// Removes it at once.
+    /// Removes it at once, paying what it has shown.
     void closeMovieCollectLayer();
     bool panelShown() const { return panel_ && panel_->isShown(); }
     const PayCoins& pay() const { return pay_; }
