@@ -193,6 +193,7 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
     game->wait(1);
     GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
     game->wait(1);
+    look("free_coins_ball_drop");
     EXPECT_FALSE(game->sees("item_2"));
     hammer(gift);
     const int coins = watch(firstRow);

@@ -79,7 +79,8 @@ void FreeCoinsPage::placeRows() {
     fromTheTop.insert(giftFirst ? fromTheTop.begin() : fromTheTop.end(), Row::gift);
 
     row(Row::ballDrop)->setVisible(static_cast<bool>(options_.enterBallDrop));
-    float y = topRowY;
+    // Without the ball drop, the three rows keep to the middle of the space for four.
+    float y = options_.enterBallDrop ? topRowY : topRowY - rowPitch / 2;
     for (const Row which : fromTheTop) row(which)->setY(std::exchange(y, y - rowPitch));
 }
 
