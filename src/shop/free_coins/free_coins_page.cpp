@@ -9,6 +9,7 @@
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
+#include "engine/anim/rig.h"
 #include "engine/ui/sprite.h"
 #include "shop/free_coins/free_coin_rules.h"
 #include "shop/shop_names.h"
@@ -30,6 +31,7 @@ constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
 constexpr int giftFirstVariant = 2;
 
 constexpr int rowPlacement = 20;
+constexpr std::string_view videoRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 }  // namespace
 
@@ -42,6 +44,16 @@ FreeCoinsPage::FreeCoinsPage(VideoRewards& rewards, Options options)
     for (const Row which : {Row::gift, Row::ballDrop, Row::firstVideo, Row::secondVideo}) {
         onTap(row(which), "btn", [this, which] { StationBtnPlaySockCoinsAndMoreLayerTouch(which); });
     }
+    for (const Row which : {Row::firstVideo, Row::secondVideo}) animateVideoIcon(nodeIn(row(which), "btn"));
+}
+
+void FreeCoinsPage::animateVideoIcon(Node* button) {
+    Node* icon = nodeIn(button, "button_icon");
+    icon->setVisible(false);
+    auto* rig = button->add<Rig>(videoRig);
+    rig->setPosition(icon->position());
+    rig->setScale(icon->scaleX());
+    rig->loop("animation");
 }
 
 Node* FreeCoinsPage::row(Row which) {

@@ -44,6 +44,8 @@ protected:
 
 private:
     engine::Node* row(Row which);
+    /// The video rows' buttons show a moving camera.
+    static void animateVideoIcon(engine::Node* button);
     /// Only where the row leads to the ball drop.
     void showFreeDrops();
     void placeRows();
