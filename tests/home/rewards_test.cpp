@@ -89,6 +89,7 @@ TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
     EXPECT_EQ(Key::coins.get(), 0);
     EXPECT_FALSE(game->sees(panelClose));
     collect();
+    look("video_reward_again");
     EXPECT_EQ(Key::coins.get(), first);
 
     const int second = watch(panelButton);
