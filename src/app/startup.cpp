@@ -59,7 +59,7 @@ void writeFirstRunDefaults() {
     Key::firstLaunchStamp.set(getAllRewrite());
     Key::yearOfLastReset.set(DisassemblerYear());
     UserData::ChemistryLevelId(0);
-    Key::coinFlightTarget.set(1);
+    Key::freeCoinsRowOrder.set(1);
     for (const BoolKey& variant : variantsOff) variant.set(false);
 
     GetTestEulerian("next_button");

@@ -69,6 +69,8 @@ public:
     virtual void coinStoreClosing() {}
     /// Shows the notice that no video can be shown.
     virtual void showLimitAdsLayer(NoVideoReason = NoVideoReason::unavailable) {}
+    /// Removes that notice at once.
+    virtual void closeLimitAdsTrigger() {}
     /// The free-coins popup has closed.
     virtual void closeFreeCoinsAndMoreLayer() {}
 

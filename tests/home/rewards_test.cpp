@@ -89,11 +89,12 @@ TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
     EXPECT_EQ(Key::coins.get(), 0);
     EXPECT_FALSE(game->sees(panelClose));
     collect();
+    look("video_reward_again");
     EXPECT_EQ(Key::coins.get(), first);
 
     const int second = watch(panelButton);
     EXPECT_EQ(Key::coins.get(), first + second);
-    EXPECT_EQ(IntKey{"forw_lately"}.get(), 2);
+    EXPECT_EQ(Key::freeCoinsVideosEver.get(), 2);
     EXPECT_EQ(Key::freeCoinsVideosToday.get(), 0);
 }
 
@@ -112,6 +113,25 @@ TEST_P(FreeCoinsTest, TheFifthVideoBringsAColourBubbleAndNoCoinsWithoutAnother) 
     EXPECT_EQ(Key::colourBubbles.get(), bubbles + 1);
 }
 
+TEST_P(FreeCoinsTest, CoinsWaitingForTheButtonArePaidAsShown) {
+    openTab();
+    const int first = watch(secondRow);
+    watchVideo();  // Nobody asked for this one.
+    EXPECT_EQ(game->textAt("amount_label"), "+" + std::to_string(first + unclaimedVideoCoins()));
+    collect();
+    EXPECT_EQ(Key::coins.get(), first + unclaimedVideoCoins());
+    hammer(panelButton);
+    game->wait(2.6);
+    EXPECT_EQ(Key::coins.get(), first + unclaimedVideoCoins());
+
+    tapAndSettle(panelClose);
+    const int second = watch(firstRow);
+    Key::lifeVideoPending.set(true);
+    watchVideo();
+    EXPECT_EQ(game->textAt("amount_label"), "+1");
+    EXPECT_EQ(Key::coins.get(), first + unclaimedVideoCoins() + second);
+}
+
 TEST_P(FreeCoinsTest, AClosedPanelTakesNoLaterVideo) {
     openTab();
     watch(secondRow);
@@ -124,7 +144,7 @@ TEST_P(FreeCoinsTest, AClosedPanelTakesNoLaterVideo) {
     game->wait(1);
     collect();
     EXPECT_EQ(Key::coins.get(), coins + unclaimedVideoCoins());
-    EXPECT_EQ(IntKey{"forw_lately"}.get(), 1);
+    EXPECT_EQ(Key::freeCoinsVideosEver.get(), 1);
 }
 
 TEST_P(FreeCoinsTest, ARowRefusesItsTwentyFirstVideo) {
@@ -174,6 +194,7 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
     game->wait(1);
     GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
     game->wait(1);
+    look("free_coins_ball_drop");
     EXPECT_FALSE(game->sees("item_2"));
     hammer(gift);
     const int coins = watch(firstRow);
@@ -182,6 +203,23 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
     tapAndSettle(panelClose);
     tapAndSettle("page_header/close_button");
     EXPECT_FALSE(game->sees(gift));
+}
+
+TEST_P(FreeCoinsTest, AnOfferVideoOfThePopupShowsOneAndPaysNothing) {
+    openTab();
+    game->tap("item_2/btn");
+    ASSERT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
+    game->wait(1);
+    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
+    game->wait(1);
+    GameFreeCoinsAndPutIl::getInstance()->StationBtnPlaySockCoinsAndMoreLayerTouch(5);
+    watchVideo();
+    game->wait(1);
+    EXPECT_EQ(game->textAt("amount_label"), "X1");
+    collect();
+    EXPECT_FALSE(game->sees(panelButton));
+    EXPECT_EQ(Key::coins.get(), 0);
+    EXPECT_EQ(Key::freeCoinsVideosEver.get(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FreeCoinsTest, testing::Bool(), RewardsTest::screenName);

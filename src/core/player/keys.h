@@ -119,7 +119,7 @@ struct Key {
     static constexpr BoolKey otherWinLayout{"test_win"};
     static constexpr BoolKey wardrobeLeavesByTransition{"wint_partner"};
     static constexpr IntKey blastGroup{"test_b_blast"};
-    static constexpr IntKey coinFlightTarget{"test_collect_gold_pos"};
+    static constexpr IntKey freeCoinsRowOrder{"test_collect_gold_pos"};  ///< 2 puts the free gift at the top.
 
     // Unlimited lives and the piggy bank.
     static constexpr IntKey livesMode{"pock_ordinary"};          ///< 0 or 1: normal; 2 to 5: unlimited for a while.
@@ -169,4 +169,6 @@ struct Key {
     static constexpr BoolKey freeDropAccruing{"shee_reflection"};
     static constexpr BoolKey freeSpin{"bLoseFreeSpin", true};
     static constexpr IntKey freeGiftStamp{"prog_unique"};
+    /// The second free-coins row's videos. Unlike the first row's, they never start again.
+    static constexpr IntKey freeCoinsVideosEver{"forw_lately"};
 };

@@ -47,8 +47,10 @@ HomeRewards::HomeRewards(GameMetreLevelModifier& home)
 }
 
 FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(int zOrder, Callback closed) {
-    FreeCoinsPage::Options options{
-        .jarSparkle = jarSparkle, .enterBallDrop = [this] { enterBallDrop(); }, .closed = std::move(closed)};
+    FreeCoinsPage::Options options{.jarSparkle = jarSparkle,
+                                   .enterBallDrop = [this] { enterBallDrop(); },
+                                   .giftTaken = [this] { showTabMarks(); },
+                                   .closed = std::move(closed)};
     return home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)), zOrder);
 }
 
@@ -89,14 +91,13 @@ void HomeRewards::updateBird() {
 
 void HomeRewards::tick() {
     forEachPage(&FreeCoinsPage::runTime);
-    if (home_.tabs().isUnlocked(Tab::freeCoins)) {
-        showTabMarks();
-        refillFreeDrops();
-    }
+    showTabMarks();
+    if (home_.tabs().isUnlocked(Tab::freeCoins)) refillFreeDrops();
     daily_.tick();
 }
 
 void HomeRewards::showTabMarks() {
+    if (!home_.tabs().isUnlocked(Tab::freeCoins)) return;
     const int left = freeGiftSecondsLeft();
     const bool somethingWaits = left <= 0 || Key::freeDrops.get() > 0;
     Node* countdown = nodeIn(home_.tabs().button(Tab::freeCoins), "panel");

@@ -9,6 +9,7 @@
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
+#include "engine/anim/rig.h"
 #include "engine/ui/sprite.h"
 #include "shop/free_coins/free_coin_rules.h"
 #include "shop/shop_names.h"
@@ -26,11 +27,11 @@ constexpr TextId secondNoteText{475}, secondButtonText{441};
 constexpr PopupStyle pageStyle{.opening = {0, 35}, .idle = Frames{35, 90}, .closing = {182, 220}, .centred = false};
 
 constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
-/// The value of `Key::coinFlightTarget` that puts the gift first instead of last.
+/// The value of `Key::freeCoinsRowOrder` that puts the gift first instead of last.
 constexpr int giftFirstVariant = 2;
 
-constexpr IntKey secondRowVideos{"forw_lately"};
 constexpr int rowPlacement = 20;
+constexpr std::string_view videoRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 }  // namespace
 
@@ -43,6 +44,16 @@ FreeCoinsPage::FreeCoinsPage(VideoRewards& rewards, Options options)
     for (const Row which : {Row::gift, Row::ballDrop, Row::firstVideo, Row::secondVideo}) {
         onTap(row(which), "btn", [this, which] { StationBtnPlaySockCoinsAndMoreLayerTouch(which); });
     }
+    for (const Row which : {Row::firstVideo, Row::secondVideo}) animateVideoIcon(nodeIn(row(which), "btn"));
+}
+
+void FreeCoinsPage::animateVideoIcon(Node* button) {
+    Node* icon = nodeIn(button, "button_icon");
+    icon->setVisible(false);
+    auto* rig = button->add<Rig>(videoRig);
+    rig->setPosition(icon->position());
+    rig->setScale(icon->scaleX());
+    rig->loop("animation");
 }
 
 Node* FreeCoinsPage::row(Row which) {
@@ -56,10 +67,7 @@ void FreeCoinsPage::show(Form form) {
     setAllVisible({nodeIn(this, "popup_shade"), closeButton_}, form == Form::popup);
     closeButton_->setEnabled(true);
 
-    refillFreeDrops();
-    Node* badge = nodeIn(row(Row::ballDrop), dropsBadge);
-    setNumber(nodeIn<TextWidget>(badge, "red_dotNum"), Key::freeDrops.get());
-    badge->setVisible(Key::freeDrops.get() > 0);
+    if (options_.enterBallDrop) showFreeDrops();
 
     placeRows();
     gift_.show();
@@ -69,14 +77,22 @@ void FreeCoinsPage::show(Form form) {
     open(announced ? Sounding::withSound : Sounding::silently);
 }
 
+void FreeCoinsPage::showFreeDrops() {
+    refillFreeDrops();
+    Node* badge = nodeIn(row(Row::ballDrop), dropsBadge);
+    setNumber(nodeIn<TextWidget>(badge, "red_dotNum"), Key::freeDrops.get());
+    badge->setVisible(Key::freeDrops.get() > 0);
+}
+
 void FreeCoinsPage::placeRows() {
     std::vector<Row> fromTheTop{Row::firstVideo, Row::secondVideo};
     if (options_.enterBallDrop) fromTheTop.push_back(Row::ballDrop);
-    const bool giftFirst = Key::coinFlightTarget.get() == giftFirstVariant;
+    const bool giftFirst = Key::freeCoinsRowOrder.get() == giftFirstVariant;
     fromTheTop.insert(giftFirst ? fromTheTop.begin() : fromTheTop.end(), Row::gift);
 
     row(Row::ballDrop)->setVisible(static_cast<bool>(options_.enterBallDrop));
-    float y = topRowY;
+    // Without the ball drop, the three rows keep to the middle of the space for four.
+    float y = options_.enterBallDrop ? topRowY : topRowY - rowPitch / 2;
     for (const Row which : fromTheTop) row(which)->setY(std::exchange(y, y - rowPitch));
 }
 
@@ -109,10 +125,13 @@ void FreeCoinsPage::updateBird() {
 void FreeCoinsPage::StationBtnPlaySockCoinsAndMoreLayerTouch(Row which) {
     switch (which) {
         case Row::gift: return takeGift();
-        case Row::ballDrop: return options_.enterBallDrop();
+        case Row::ballDrop:
+            if (options_.enterBallDrop) options_.enterBallDrop();
+            return;
         case Row::firstVideo:
             return askForVideo(Key::freeCoinsVideosToday.get(), [this] { SourceUpToAuthenticationState(); });
-        case Row::secondVideo: return askForVideo(secondRowVideos.get(), [this] { SourceUpToAuthenticationState2(); });
+        case Row::secondVideo:
+            return askForVideo(Key::freeCoinsVideosEver.get(), [this] { SourceUpToAuthenticationState2(); });
     }
 }
 
@@ -125,6 +144,7 @@ void FreeCoinsPage::takeGift() {
             if (button) button->setEnabled(true);
         });
     });
+    if (options_.giftTaken) options_.giftTaken();
 }
 
 void FreeCoinsPage::askForVideo(int watched, Callback reward) {
@@ -151,7 +171,7 @@ void FreeCoinsPage::SourceUpToAuthenticationState() {
 }
 
 void FreeCoinsPage::SourceUpToAuthenticationState2() {
-    secondRowVideos.add(1);
+    Key::freeCoinsVideosEver.add(1);
     rewards_.RetrieveFreeCollectLayer().showCoins(drawVideoCoins(engine::random()),
                                                   [this] { SourceUpToAuthenticationState2(); });
 }

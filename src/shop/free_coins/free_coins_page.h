@@ -13,6 +13,7 @@ public:
         std::string_view jarSparkle;
         engine::Callback enterBallDrop = {};  ///< Without it there is no such row.
         engine::Callback boostersChanged = {};
+        engine::Callback giftTaken = {};  ///< The countdown has started again.
         engine::Callback closed = {};
     };
     enum class Form { popup, tab };
@@ -33,18 +34,23 @@ public:
     void SourceUpToAuthenticationState2();
 
 protected:
-    Options& options() { return options_; }
-
-private:
     enum class Row { gift = 1, ballDrop, firstVideo, secondVideo };
 
-    engine::Node* row(Row which);
-    void placeRows();
-    void showProgress();
+    Options& options() { return options_; }
     /// A row's button.
     void StationBtnPlaySockCoinsAndMoreLayerTouch(Row which);
-    void takeGift();
+    /// Asks for a video for a row that has shown `watched` of its 20, or tells why there is none.
     void askForVideo(int watched, engine::Callback reward);
+
+private:
+    engine::Node* row(Row which);
+    /// The video rows' buttons show a moving camera.
+    static void animateVideoIcon(engine::Node* button);
+    /// Only where the row leads to the ball drop.
+    void showFreeDrops();
+    void placeRows();
+    void showProgress();
+    void takeGift();
     /// The close button.
     void WhichBtnCloseIntoCoinsAndMoreLayerTouch() { closeAndRemove(options_.closed); }
 

@@ -26,8 +26,12 @@ void GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(Node* host, Callback boost
     HostScene& scene = hostOf(popup);
     popup->closeMovieCollectLayer();
     popup->options().boostersChanged = std::move(boostersChanged);
-    popup->options().closed = [&scene] { scene.closeFreeCoinsAndMoreLayer(); };
+    popup->options().closed = [&scene] {
+        scene.closeNewPinkBtnLifeboat();
+        scene.closeFreeCoinsAndMoreLayer();
+    };
     popup->show();
+    scene.ShowCrosstabOtherBtnNode();
     popup->schedule("tick", 1, [popup](float) {
         popup->runTime();
         popup->updateState();
@@ -50,6 +54,6 @@ void GameFreeCoinsAndPutIl::CoffeeGoldAni(Vec2 from, int coins, Callback landed)
     flyCoins(this, CoinFlight::toTopBar(from, coinIcon, flyingCoins), [this, landed = std::move(landed)] {
         hostOf(this).updateStoreRightCandleNum();
         refreshCoins();
-        landed();
+        if (landed) landed();
     });
 }

@@ -14,6 +14,15 @@ public:
     /// Removes it at once.
     void SinceFreeCatAndMoreLayer();
 
+    // Offered, and called by no flow.
+
+    /// What a row button does by its tag, 0 to 3 from the top row in the layout. No button carries 4 to 7: 4 asks the
+    /// Java side for its offerwall, and 5 to 7 are videos that count against the second row's limit.
+    void StationBtnPlaySockCoinsAndMoreLayerTouch(int tag);
+    /// Removes the notice that no video can be shown, at once.
+    void closeLimitAdsTrigger();
+    using VideoRewards::closeMovieCollectLayer;
+
 private:
     /// Pays a video that was asked for here, if it has been watched.
     void updateState();

@@ -32,39 +32,55 @@ VideoRewardPanel::VideoRewardPanel(PayCoins pay, PopupStyle style)
 }
 
 void VideoRewardPanel::showCoins(int coins, Callback again) {
-    showPrize(coinsIcon, coins);
+    // Coins that are still waiting for the button are shown and paid together with these.
     coinsOwed_ += coins;
+    showPrize(coinsIcon, coinsOwed_);
     next_ = std::move(again);
     if (step_ == Step::watchAgain) return flyCoins();
     enter(Step::collectCoins);
 }
 
 void VideoRewardPanel::showColourBubble(Callback again) {
+    payWaitingCoins();
     showPrize(NodeName(colourBubbleIcon).text, 1);
     next_ = std::move(again);
     enter(Step::acknowledge);
 }
 
 void VideoRewardPanel::showLife(Callback grant) {
+    payWaitingCoins();
     showPrize(NodeName(lifeIcon).text, 1);
     next_ = std::move(grant);
     enter(Step::close);
 }
 
 void VideoRewardPanel::showGettingScaredLimit() {
+    payWaitingCoins();
     nodeIn(this, rewardBox)->setVisible(false);
     nodeIn(this, limitNote)->setVisible(true);
     next_ = {};
     enter(Step::close);
 }
 
-void VideoRewardPanel::showPrize(std::string_view icon, int amount) {
+void VideoRewardPanel::showOfferPrize() {
+    payWaitingCoins();
+    showPrize({}, 1, "X%d");
+    next_ = {};
+    enter(Step::close);
+}
+
+void VideoRewardPanel::showPrize(std::string_view icon, int amount, std::string_view pattern) {
     Node* box = nodeIn(this, rewardBox);
     box->setVisible(true);
     nodeIn(this, limitNote)->setVisible(false);
     setAllVisible({nodeIn(box, coinsIcon), nodeIn(box, lifeIcon), nodeIn(box, colourBubbleIcon)}, false);
-    nodeIn(box, icon)->setVisible(true);
-    setNumber(nodeIn<TextWidget>(box, amountLabel), amount, "+%d");
+    if (!icon.empty()) nodeIn(box, icon)->setVisible(true);
+    setNumber(nodeIn<TextWidget>(box, amountLabel), amount, pattern);
+}
+
+void VideoRewardPanel::payWaitingCoins() {
+    // Coins shown on the panel and still waiting for the button would be lost when something else takes their place.
+    if (coinsOwed_ > 0) pay_(coinsPlace, std::exchange(coinsOwed_, 0), {});
 }
 
 void VideoRewardPanel::enter(Step step) {
@@ -76,6 +92,7 @@ void VideoRewardPanel::enter(Step step) {
 }
 
 void VideoRewardPanel::flyCoins() {
+    if (coinsOwed_ == 0) return enter(Step::watchAgain);
     setTextTonight(button_, captionLabel, watchText);
     button_->setEnabled(false);
     closeButton_->setEnabled(false);
@@ -106,5 +123,7 @@ VideoRewardPanel& VideoRewards::RetrieveFreeCollectLayer() {
 }
 
 void VideoRewards::closeMovieCollectLayer() {
-    if (panel_) std::exchange(panel_, nullptr)->removeFromParent();
+    if (!panel_) return;
+    panel_->payWaitingCoins();
+    std::exchange(panel_, nullptr)->removeFromParent();
 }

@@ -22,12 +22,17 @@ public:
     void showLife(engine::Callback grant);
     /// Today's videos are used up: the button only closes the panel.
     void showGettingScaredLimit();
+    /// One of something that the panel has no picture for; the button closes the panel.
+    void showOfferPrize();
+    /// Pays at once the coins that wait for the button.
+    void payWaitingCoins();
 
 private:
     /// What the button does next.
     enum class Step { collectCoins, acknowledge, watchAgain, close };
 
-    void showPrize(std::string_view icon, int amount);
+    /// Shows `icon` alone, or no icon when it is empty.
+    void showPrize(std::string_view icon, int amount, std::string_view pattern = "+%d");
     void enter(Step step);
     void flyCoins();
     /// The button.
@@ -52,7 +57,7 @@ public:
     void openPanelsIn(engine::Node* parent) { parent_ = parent; }
     /// The panel, which is opened if need be.
     VideoRewardPanel& RetrieveFreeCollectLayer();
-    /// Removes it at once.
+    /// Removes it at once, paying what it has shown.
     void closeMovieCollectLayer();
     bool panelShown() const { return panel_ && panel_->isShown(); }
     const PayCoins& pay() const { return pay_; }

@@ -48,6 +48,10 @@ void HostingLayer::showLimitAdsLayer(NoVideoReason reason) {
     popups_.noVideoNotice = addChild(make<NoVideoNotice>(reason), profile_.noVideoNotice);
 }
 
+void HostingLayer::closeLimitAdsTrigger() {
+    if (popups_.noVideoNotice) std::exchange(popups_.noVideoNotice, nullptr)->removeFromParent();
+}
+
 bool HostingLayer::openBoosterDialog(ShowBuyToolType kind, int lanternPrice) {
     if (popups_.boosterDialog) return false;
     popups_.boosterDialog = adopt<GameRpcConversationLayer>(this, profile_.boosterPopups);

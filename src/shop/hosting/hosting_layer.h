@@ -59,6 +59,7 @@ public:
     void showStoreCoinsWorry() override;
     CoinStoreView* heldCoinStore() override { return popups_.coinStore; }
     void showLimitAdsLayer(NoVideoReason reason = NoVideoReason::unavailable) override;
+    void closeLimitAdsTrigger() override;
 
     // Each of the next two does nothing, and returns false, while its popup is held.
     bool openBoosterDialog(ShowBuyToolType kind, int lanternPrice = 0);
