@@ -102,7 +102,9 @@ public:
             if (mix.size() < from + samples.size()) mix.resize(from + samples.size());
             for (size_t i = 0; i < samples.size(); ++i) mix[from + i] += samples[i];
         }
-        return std::ranges::max(mix, {}, [](float s) { return std::abs(s); });
+        float peak = 0;
+        for (const float sample : mix) peak = std::max(peak, std::abs(sample));
+        return peak;
     }
 
     using Samples = std::vector<float>;
@@ -290,7 +292,10 @@ TEST_F(Sounds, EachMomentIsHeard) {
 
 TEST_F(Sounds, BusyMomentsStayBelowFullScale) {
     ASSERT_TRUE(engine::audio().openDevice());
-    const float music = std::ranges::max(decoded("bg1.mp3"), {}, [](float s) { return std::abs(s); });
+    float music = 0;
+    for (const char* tune : {"bg1.mp3", "see_list.mp3"}) {
+        for (const float sample : decoded(tune)) music = std::max(music, std::abs(sample));
+    }
 
     loadEveryLantern();
     game->takeSounds();
@@ -306,6 +311,17 @@ TEST_F(Sounds, BusyMomentsStayBelowFullScale) {
     game->tap({360, 800});
     const float win = mixedPeak(listen(14));
     EXPECT_LT(win + music, 1) << "the win with its coins";
+
+    Key::boxStars.set(20);
+    home();
+    game->tap("star_box");
+    game->wait(2);
+    game->takeSounds();
+    game->tap("claim_button");
+    game->wait(4);
+    game->tap("claim_button");
+    const float box = mixedPeak(listen(4));
+    EXPECT_LT(box + music, 1) << "a box opened, its coins landing";
 }
 
 TEST_F(Sounds, BothTunesLoopWithoutAGapOrAClick) {
