@@ -1,5 +1,5 @@
-// What a player hears, played by touches: each moment starts its own sounds, and the busiest moments, mixed as the
-// device mixes them, stay below full scale.
+// What a player hears, played by touches: each moment starts its own sounds, the busiest moments, mixed as the
+// device mixes them, stay below full scale, and both tunes loop without a seam.
 
 #include <SDL_mixer.h>
 
