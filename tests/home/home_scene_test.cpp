@@ -153,6 +153,17 @@ TEST_F(HomeSceneTest, TheLastRatePromptHasNoCloseButton) {
     }
 }
 
+TEST_F(HomeSceneTest, TheRatePromptFromTheSettingsIsMarkedAsAskedAtHome) {
+    arrive(7);
+    EXPECT_FALSE(home().rateRequested());
+    game->back();
+    game->wait(1);
+    ASSERT_TRUE(home().settings().isOpen());
+    tapAndSettle("rate_button");
+    EXPECT_TRUE(isShown(home().popups().rateUs));
+    EXPECT_TRUE(home().rateRequested());
+}
+
 TEST_F(HomeSceneTest, AMissedMilestoneStillArmsItsBox) {
     arrive(1);
     EXPECT_FALSE(milestoneBoxDue(9));
