@@ -1,6 +1,7 @@
 #include "core/player/lives.h"
 #include "core/store_items.h"
 #include "home/boxes/milestones.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/spare_operations.h"
 #include "home/shell/tab_bar.h"
 #include "online/server_clock.h"
@@ -162,6 +163,20 @@ TEST_F(HomeSceneTest, TheRatePromptFromTheSettingsIsMarkedAsAskedAtHome) {
     tapAndSettle("rate_button");
     EXPECT_TRUE(isShown(home().popups().rateUs));
     EXPECT_TRUE(home().rateRequested());
+}
+
+TEST_F(HomeSceneTest, ClosingTheDrawersPromoGoesOnWithALevelStartThatWaited) {
+    Key::showLevelStartDialog.set(true);
+    arrive(7);
+    RushVideoMoresGame* promo = home().settings().promoPanel();
+    for (const bool waited : {false, true}) {
+        if (waited) home().launcher().deferStart();
+        game->takeSent();
+        promo->onBtnWearTouch();
+        game->wait(0.5);
+        EXPECT_THAT(game->takeSent(), IsSupersetOf({"pavexSendMessage 23", "pavexSendMessage 21"}));
+        EXPECT_EQ(home().launcher().dialogOpen(), waited);
+    }
 }
 
 TEST_F(HomeSceneTest, AMissedMilestoneStillArmsItsBox) {
