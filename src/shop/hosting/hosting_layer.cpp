@@ -48,6 +48,10 @@ void HostingLayer::showLimitAdsLayer(NoVideoReason reason) {
     popups_.noVideoNotice = addChild(make<NoVideoNotice>(reason), profile_.noVideoNotice);
 }
 
+void HostingLayer::closeFreeCoinsAndMoreLayer() {
+    if (profile_.scene == GameType::level) closeNewPinkBtnLifeboat();
+}
+
 bool HostingLayer::openBoosterDialog(ShowBuyToolType kind, int lanternPrice) {
     if (popups_.boosterDialog) return false;
     popups_.boosterDialog = adopt<GameRpcConversationLayer>(this, profile_.boosterPopups);
