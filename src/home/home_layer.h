@@ -71,6 +71,10 @@ public:
     void showGettingScaredLimit() override;
     void onBtnShowFreeCoinsAndSuccessLayerRelax() override;
     void updateBird() override;
+    void markRateRequested() override { rateRequested_ = true; }
+    /// The rate-us popup has been asked for from this home scene: by its rate button, its return sequence or the
+    /// settings panel.
+    bool rateRequested() const { return rateRequested_; }
     void BbEvaluationLayer() override;
     void updateRedDotRule(int count) override;
     void closeNewPinkBtnLifeboat() override;
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<HomeWardrobe> wardrobe_;
 
     bool inputLocked_ = false;
+    bool rateRequested_ = false;
     bool starFlightPending_ = false;
     float secondAccumulator_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/player/lives.h"
 #include "core/store_items.h"
 #include "home/boxes/milestones.h"
+#include "home/shell/level_launcher.h"
 #include "home/shell/spare_operations.h"
 #include "home/shell/tab_bar.h"
 #include "online/server_clock.h"
@@ -150,6 +151,31 @@ TEST_F(HomeSceneTest, TheLastRatePromptHasNoCloseButton) {
         game->wait(1);
         ASSERT_TRUE(isShown(home().popups().rateUs));
         EXPECT_EQ(game->canTap("close_button"), level == 94);
+    }
+}
+
+TEST_F(HomeSceneTest, TheRatePromptFromTheSettingsIsMarkedAsAskedAtHome) {
+    arrive(7);
+    EXPECT_FALSE(home().rateRequested());
+    game->back();
+    game->wait(1);
+    ASSERT_TRUE(home().settings().isOpen());
+    tapAndSettle("rate_button");
+    EXPECT_TRUE(isShown(home().popups().rateUs));
+    EXPECT_TRUE(home().rateRequested());
+}
+
+TEST_F(HomeSceneTest, ClosingTheDrawersPromoGoesOnWithALevelStartThatWaited) {
+    Key::showLevelStartDialog.set(true);
+    arrive(7);
+    RushVideoMoresGame* promo = home().settings().promoPanel();
+    for (const bool waited : {false, true}) {
+        if (waited) home().launcher().deferStart();
+        game->takeSent();
+        promo->onBtnWearTouch();
+        game->wait(0.5);
+        EXPECT_THAT(game->takeSent(), IsSupersetOf({"pavexSendMessage 23", "pavexSendMessage 21"}));
+        EXPECT_EQ(home().launcher().dialogOpen(), waited);
     }
 }
 

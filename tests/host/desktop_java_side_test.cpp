@@ -24,8 +24,9 @@ protected:
 };
 
 TEST_F(DesktopSide, ReportsThePurchasesThatThePlayerAgreesTo) {
-    const std::map<int, int> items{{51, 1},  {56, 6},  {57, 7},  {63, 13}, {64, 14}, {65, 15}, {72, 22},
-                                   {73, 23}, {75, 25}, {78, 28}, {85, 35}, {50, -1}, {58, -1}, {76, -1}};
+    const std::map<int, int> items{{51, 1},  {56, 6},  {57, 7},  {63, 13}, {64, 14}, {65, 15},
+                                   {72, 22}, {73, 23}, {75, 25}, {78, 28}, {79, 29}, {83, 33},
+                                   {85, 35}, {50, -1}, {58, -1}, {76, -1}, {84, -1}};
     for (const auto& [code, item] : items) EXPECT_EQ(itemFor(code), item) << code;
     agrees = false;
     EXPECT_EQ(itemFor(51), -1);

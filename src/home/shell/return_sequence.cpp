@@ -94,6 +94,7 @@ void ReturnSequence::guideToWardrobe() {
 
 void ReturnSequence::askForRating(int levelIndex) {
     afterEntry([this, levelIndex] {
+        home_.markRateRequested();
         home_.showLinkLayer();
         if (levelIndex == lastRateLevel) nodeIn(home_.popups().rateUs, rateCloseButton)->setVisible(false);
     });

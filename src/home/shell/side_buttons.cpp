@@ -131,5 +131,6 @@ void SideButtons::onBtnShowFirstBankLayerMillion() {
 }
 
 void SideButtons::onBtnTemplateEvaluationJeepTouch() {
+    home_.markRateRequested();
     home_.showLinkLayer();
 }

@@ -31,6 +31,7 @@ constexpr Products catalogue[] = {
     {JavaMessage::buyExtraCoins, StoreItem::firstExtraCoins, StoreItem::lastExtraCoins},
     {JavaMessage::buyRemoveAds, StoreItem::removeAds},
     {JavaMessage::buySweetGift, StoreItem::sweetGift},
+    {JavaMessage::buyTimedPack, StoreItem::firstTimedPack, StoreItem::lastTimedPack},
 };
 
 std::optional<int> itemBoughtBy(int code) {

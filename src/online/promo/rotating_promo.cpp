@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
+#include "core/host_scene.h"
 #include "core/java/bridge.h"
 #include "core/key_value.h"
 #include "core/screen.h"
+#include "core/sounds.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "online/http_helper.h"
@@ -19,7 +22,8 @@ constexpr ResourceId promoLayout{907}, panelNode{888}, playButton{898}, playCapt
 constexpr TextId playText{270};
 constexpr Size captionBox{190, 51}, pictureSize{425, 442};
 constexpr Vec2 picturePosition{-3, 9}, badgePosition{-150, 165};
-constexpr Frames idle{0, 60};
+constexpr Frames idle{0, 60}, closing{190, 210};
+constexpr float closeSeconds = 1.0f / 3;
 constexpr float tallScreenLift = 10;
 constexpr int ticksPerPick = 60;
 
@@ -76,4 +80,13 @@ void RushVideoMoresGame::onHighDownloadTouch() {
     badge_->setVisible(false);
     taps(imageStem(game_)).add(1);
     openURL(game_.link);
+}
+
+void RushVideoMoresGame::onBtnWearTouch() {
+    playSoundSurvey(Sounds::click);
+    sendMesseageWizardAndroid(JavaMessage::back);
+    sendMesseageWizardAndroid(JavaMessage::popupClosed);
+    nodeIn(layout_, panelNode, playButton)->stopAllActions();
+    layout_->play(closing);
+    if (gameSceneType == GameType::home) after(closeSeconds, [this] { hostOf(this).showPlayCollapse(); });
 }

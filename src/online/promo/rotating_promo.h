@@ -19,6 +19,8 @@ public:
     bool moresRangeIsReady() const { return ready_; }
     /// The hosts' one-second tick: picks again every sixty calls.
     void updateIcon();
+    /// Closes it as a close button would; no button of its layout does. At home a level start that waited goes on.
+    void onBtnWearTouch();
 
 private:
     /// Picks the game, and asks for its picture.

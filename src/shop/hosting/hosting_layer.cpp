@@ -52,6 +52,10 @@ void HostingLayer::closeLimitAdsTrigger() {
     if (popups_.noVideoNotice) std::exchange(popups_.noVideoNotice, nullptr)->removeFromParent();
 }
 
+void HostingLayer::closeFreeCoinsAndMoreLayer() {
+    if (profile_.scene == GameType::level) closeNewPinkBtnLifeboat();
+}
+
 bool HostingLayer::openBoosterDialog(ShowBuyToolType kind, int lanternPrice) {
     if (popups_.boosterDialog) return false;
     popups_.boosterDialog = adopt<GameRpcConversationLayer>(this, profile_.boosterPopups);

@@ -60,6 +60,8 @@ public:
     CoinStoreView* heldCoinStore() override { return popups_.coinStore; }
     void showLimitAdsLayer(NoVideoReason reason = NoVideoReason::unavailable) override;
     void closeLimitAdsTrigger() override;
+    /// The free-coins popup leaves by itself; in a level the promo button goes back with it.
+    void closeFreeCoinsAndMoreLayer() override;
 
     // Each of the next two does nothing, and returns false, while its popup is held.
     bool openBoosterDialog(ShowBuyToolType kind, int lanternPrice = 0);
