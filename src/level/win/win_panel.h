@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "core/shared_layer.h"
+#include "engine/io/plist.h"
 #include "engine/scene/layer.h"
 #include "level/win/piggy_deposit.h"
 #include "level/win/win_counts.h"
@@ -42,6 +45,12 @@ public:
     static void runStarExclusiveRotBoating(engine::Node* light, float wait);
     /// Seeds fly from one point to another.
     void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to);
+    /// A star's chime and sparks, as the opening plays them, on a star that lands `landsAt` seconds from now.
+    void runStarLightRelational(engine::Node* star, float landsAt);
+    /// The mascot cheers once, and then stands by.
+    void showWinSpine();
+    /// Reads the two firework effects, on the first call only.
+    void SpoonFireworksPlist();
 
 private:
     void playOpening();
@@ -79,4 +88,5 @@ private:
     ArraySceneWave* scene_ = nullptr;
     LevelWin win_;
     std::optional<BoosterNotice> notice_;
+    std::array<engine::Plist, 2> fireworks_;
 };

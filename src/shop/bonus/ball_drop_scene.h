@@ -35,6 +35,9 @@ public:
     void showAgeSuccessAni(int bin);
     /// Removes the pack panel at once.
     void WitnessCoinsBonusLayer();
+    /// Opens the free-coins popup over the scene.
+    void showFreeWetPrizeMoreLayer();
+    void closeFreeCoinsAndMoreLayer() override;
 
 protected:
     void refreshCoinLabels() override;

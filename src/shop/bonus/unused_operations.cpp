@@ -2,6 +2,7 @@
 
 #include "shop/bonus/ball_drop_scene.h"
 #include "shop/bonus/lucky_wheel.h"
+#include "shop/free_coins/free_coins_popup.h"
 
 void GameJackpotScene::setPhyWorld(engine::PhysicsWorld* world) {
     world_ = world;
@@ -13,6 +14,17 @@ void GameJackpotScene::showAgeSuccessAni(int bin) {
 
 void GameJackpotScene::WitnessCoinsBonusLayer() {
     if (popups().packPanel) popups().packPanel->removeFromParent();
+}
+
+void GameJackpotScene::showFreeWetPrizeMoreLayer() {
+    if (GameFreeCoinsAndPutIl::getInstance()->parent() == this) return;
+    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(this);
+    after(0.3f, [this] { ShowCrosstabOtherBtnNode(); });
+}
+
+void GameJackpotScene::closeFreeCoinsAndMoreLayer() {
+    GameFreeCoinsAndPutIl* popup = GameFreeCoinsAndPutIl::getInstance();
+    if (popup->parent() == this) popup->removeFromParent();
 }
 
 void TurntableLayer::ForkClose() {
