@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/java/rewarded_video.h"
-#include "engine/anim/rig.h"
 #include "level/level_scene.h"
 #include "level/win/doubled_reward.h"
 #include "level/win/win_panel.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr int watchPlacement = 11;
 constexpr Vec2 belowStar{0, -30};
-constexpr ResourceId mascotPlace{690};
 constexpr std::array starSlots{ResourceId{680}, ResourceId{682}, ResourceId{684}};
 /// From the start of a star's sequence to its landing, and from there to its chime.
 constexpr float leadSeconds = 0.5f, chimeSeconds = 0.6f, sparksSeconds = 0.1f;
@@ -80,12 +78,8 @@ void GamePassLayer::runStarLightRelational(Node* star, float landsAt) {
 }
 
 void GamePassLayer::showWinSpine() {
-    for (Node* child : nodeIn(body_, mascotPlace)->children()) {
-        if (auto* mascot = dynamic_cast<Rig*>(child)) {
-            mascot->play("win");
-            mascot->queueLoop("standby");
-        }
-    }
+    mascot_->play("win");
+    mascot_->queueLoop("standby");
 }
 
 void GamePassLayer::SpoonFireworksPlist() {

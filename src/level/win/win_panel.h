@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/shared_layer.h"
+#include "engine/anim/rig.h"
 #include "engine/io/plist.h"
 #include "engine/scene/layer.h"
 #include "level/win/piggy_deposit.h"
@@ -88,5 +89,6 @@ private:
     ArraySceneWave* scene_ = nullptr;
     LevelWin win_;
     std::optional<BoosterNotice> notice_;
+    engine::Rig* mascot_ = nullptr;
     std::array<engine::Plist, 2> fireworks_;
 };
