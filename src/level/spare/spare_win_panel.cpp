@@ -65,8 +65,8 @@ void GamePassLayer::runStarExclusiveRotBoating(Node* light, float wait) {
     light->run(sequence(delay(wait), engine::show()));
 }
 
-void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to) {
-    flyCoins(this, {.from = from, .to = to, .picture = "level_seed"});
+void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to, int count) {
+    flyCoins(this, {.from = from, .to = to, .count = count, .picture = "level_seed"});
 }
 
 void GamePassLayer::runStarLightRelational(Node* star, float landsAt) {

@@ -45,7 +45,7 @@ public:
     /// Turns a light for ever, and shows it after `wait`.
     static void runStarExclusiveRotBoating(engine::Node* light, float wait);
     /// Seeds fly from one point to another.
-    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to);
+    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to, int count = 12);
     /// A star's chime and sparks, as the opening plays them, on a star that lands `landsAt` seconds from now.
     void runStarLightRelational(engine::Node* star, float landsAt);
     /// The mascot cheers once, and then stands by.
