@@ -138,7 +138,7 @@ TEST_P(Tutorials, ANewToolIsFreeOnItsLevelUnderTheGuideHand) {
 
 TEST_P(Tutorials, TipsThatNoLevelStartOpensStillShowAndLetGo) {
     IntKey{"showPlayGuideIndex_"}.set(10);
-    for (const auto& [level, closesItself] : {std::pair{3, false}, {6, false}, {18, true}, {71, true}}) {
+    for (const auto& [level, closesItself] : {std::pair{3, false}, {6, false}, {18, true}, {40, true}, {71, true}}) {
         SCOPED_TRACE(level);
         start(level);
         hud().guides.showTipsDisturbImageLayer();

@@ -65,6 +65,7 @@ const Tip& tipOf(ShowTipsGuideType type) {
         {questionMark, 90, true, {}},
         {colourBubble, 130, false, {}},
         // No level start reaches these.
+        {anyLevel, 110, true, {}},
         {wallBounce, 110, false, {}},
         {redLantern, 110, false, {atRed}},
         {badCover, 150, true, {}},

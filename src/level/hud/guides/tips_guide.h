@@ -7,6 +7,7 @@
 struct Hud;
 
 enum class ShowTipsGuideType {
+    anyLevel = 0,
     swap = 2,
     wallBounce = 3,
     goodCover = 5,
