@@ -82,10 +82,11 @@ bool BoosterGuide::takesTap(Kind kind) {
     return true;
 }
 
-void BoosterGuide::showOffer(Node* offer, float fingerScale, Callback tapped) {
+void BoosterGuide::showOffer(Node* offer, float fingerScale, bool withCaption, Callback tapped) {
     if (isShown()) return;
     layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
     setTextTonight(layout_, textLabel, offerText);
+    nodeIn(layout_, "hand_box")->setVisible(withCaption);
     addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
     layout_->play(opening);
 

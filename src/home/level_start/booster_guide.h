@@ -17,8 +17,8 @@ public:
     bool isShown() const { return layout_ != nullptr; }
     /// A booster was tapped. If it is the one pointed at, the guide goes away.
     bool takesTap(ShowBuyToolType kind);
-    /// Points at an offer of the dialog with a button of its own, which calls `tapped`.
-    void showOffer(engine::Node* offer, float fingerScale, engine::Callback tapped);
+    /// Points at an offer of the dialog with a button of its own, which calls `tapped`; with its caption, or alone.
+    void showOffer(engine::Node* offer, float fingerScale, bool withCaption, engine::Callback tapped);
     /// Plays the closing, and then removes the guide.
     void close();
     /// Removes the guide at once.

@@ -66,11 +66,12 @@ void SpareOffers::showLateGuide() {
     if (guide_.isShown()) return;
     if (watchButton_->enabled() && !gift_->visible() && !LevelStartKey::watchGuideShown.get()) {
         LevelStartKey::watchGuideShown.set(true);
-        guide_.showOffer(nodeIn(panel_, watchBox), watchFingerScale, [this] { onBtnWatchFlash(); });
+        guide_.showOffer(nodeIn(panel_, watchBox), watchFingerScale, true, [this] { onBtnWatchFlash(); });
         offerGuided_ = true;
     } else if (gift_->visible() && !LevelStartKey::openFreeGuideShown.get()) {
         LevelStartKey::openFreeGuideShown.set(true);
-        guide_.showOffer(nodeIn(panel_, openFreePanel), openFreeFingerScale, [this] { onConvexQuickFreeTouch(); });
+        guide_.showOffer(nodeIn(panel_, openFreePanel), openFreeFingerScale, false,
+                         [this] { onConvexQuickFreeTouch(); });
         offerGuided_ = true;
     }
 }
