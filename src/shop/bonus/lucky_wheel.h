@@ -28,6 +28,8 @@ public:
     void ForkClose();
     /// Pops the icon of that index, counted from 0.
     void showAgeSuccessAni(int index);
+    /// The confetti from both sides, without the fanfare.
+    void NinthSuccessParticle2() { prize_->NinthSuccessParticle2(); }
     void stopTurnSound() {}
     void updateBird() {}
     /// Either spin button of the face outside a level.
