@@ -65,12 +65,19 @@ void BoosterGuide::showIfDue(int levelIndex) {
 }
 
 void BoosterGuide::showPlayCollapseGuide(TextId text, Node* slot) {
+    openLayout(text);
+    pointAt(slot, fingerScale);
+}
+
+void BoosterGuide::openLayout(TextId text) {
     layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
     setTextTonight(layout_, textLabel, text);
     addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
     layout_->play(opening);
+}
 
-    finger_ = addRig(slot, fingerRig, fingerScale);
+void BoosterGuide::pointAt(Node* holder, float scale) {
+    finger_ = addRig(holder, fingerRig, scale);
     finger_->setPosition(fingerOffset);
 }
 
@@ -82,14 +89,10 @@ bool BoosterGuide::takesTap(Kind kind) {
     return true;
 }
 
-void BoosterGuide::showOffer(Node* offer, float fingerScale, bool withCaption, Callback tapped) {
+void BoosterGuide::showOffer(Node* offer, float scale, bool withCaption, Callback tapped) {
     if (isShown()) return;
-    layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
-    setTextTonight(layout_, textLabel, offerText);
+    openLayout(offerText);
     nodeIn(layout_, "hand_box")->setVisible(withCaption);
-    addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
-    layout_->play(opening);
-
     Widget* button = onTap(layout_, offerButton,
                            [this, tapped = std::move(tapped)] {
                                nodeIn<Widget>(layout_, offerButton)->setEnabled(false);
@@ -98,8 +101,7 @@ void BoosterGuide::showOffer(Node* offer, float fingerScale, bool withCaption, C
                            {.click = false});
     button->setPosition(layout_->toLocal(offer->worldPosition()));
     button->setVisible(true);
-    finger_ = addRig(button, fingerRig, fingerScale);
-    finger_->setPosition(fingerOffset);
+    pointAt(button, scale);
 }
 
 void BoosterGuide::close() {
