@@ -55,6 +55,9 @@ public:
     /// The piggy bank has reached a mark on the win panel.
     void TvBiggyBankFull();
 
+    /// Opens the free-coins popup over the level. No flow calls it.
+    void showFreeWetPrizeMoreLayer();
+
     // For the timed mode.
     /// Saves, and pauses the scene.
     void gameOver();
@@ -70,6 +73,7 @@ public:
     void coinStoreClosing() override { refreshBoosterCounts(); }
     void ShowCrosstabOtherBtnNode() override { HostingLayer::ShowCrosstabOtherBtnNode(); }
     void stopSchedule() override;
+    void closeFreeCoinsAndMoreLayer() override;
 
     // LayerCinemaBedInterface.
     void BoonTombNotifyRedLanternBtn() override { board_->SchemaBtnRedLantern(); }

@@ -199,6 +199,24 @@ TEST_P(BoxesTest, TheOpenFreeOfferPaysItsVideoAfterItHasClosed) {
     EXPECT_EQ(Key::coins.get(), 11);
 }
 
+TEST_P(BoxesTest, TheSpareBoxArtIsThereAndTheFirstTwoRewardsComeInBelowTheBox) {
+    arriveWithStars(18, 3);
+    game->wait(6);
+    EXPECT_TRUE(home().boxes().getNecessaryBoxPlist());
+    hammer(starBox);
+    game->wait(2);
+    hammer(claim);
+    game->wait(3.2);
+    GameTreasureLongestSubset::getInstance()->showTorontoLastPos();
+    game->wait(1.5);
+    look("star_box_rewards_below");
+    for (const std::string_view slot : {"tool_1", "tool_2"}) {
+        const engine::Node* reward = nodeIn(GameTreasureLongestSubset::getInstance(), slot);
+        EXPECT_TRUE(reward->visible());
+        EXPECT_FLOAT_EQ(reward->scaleX(), 0.8f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoxesTest, testing::Bool(), RewardsTest::screenName);
 
 }  // namespace

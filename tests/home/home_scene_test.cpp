@@ -257,3 +257,18 @@ TEST_F(HomeSceneTest, TheHiddenHolidayButtonAndTheSpareRateHintStillWork) {
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 30"));
     EXPECT_TRUE(game->canTap(homePlay));
 }
+
+TEST_F(HomeSceneTest, TheSparePiggyBankOperationsHoldAndLetGoWithoutOpeningIt) {
+    arrive(14);
+    HomeSpareOperations spare(home());
+    spare.WolfPiggyBankLayer();
+    ASSERT_TRUE(home().popups().piggyBank);
+    EXPECT_FALSE(home().popups().piggyBank->isShown());
+    EXPECT_TRUE(game->canTap(homePlay));
+    spare.closePiggyBankTuple();
+    spare.closeDiningroomBankSuccessPurpose();
+    EXPECT_FALSE(home().popups().piggyBank);
+    home().openPiggyBank();
+    game->wait(1);
+    EXPECT_TRUE(isShown(home().popups().piggyBank));
+}

@@ -1,4 +1,5 @@
 #include "data/level_table.h"
+#include "home/level_start/dialog.h"
 #include "home/level_start/keys.h"
 #include "support/home_test.h"
 
@@ -159,4 +160,25 @@ TEST_F(LevelStartTest, ClosingBeforeTheGuideAppearsKeepsItForTheNextOpening) {
 
     tapAndSettle(homePlay);
     EXPECT_TRUE(game->sees("description"));
+}
+
+TEST_F(LevelStartTest, TheSwitchedOffWatchOfferHasAGuideOnlyOnceItIsEnabled) {
+    Key::superSights.set(3);
+    open(13);
+    EXPECT_FALSE(game->sees("offer_button"));
+    EXPECT_FALSE(LevelStartKey::watchGuideShown.get());
+    EXPECT_FALSE(LevelStartKey::openFreeGuideShown.get());
+    game->back();
+    game->wait(1);
+
+    arriveAt(13);
+    game->tap(homePlay);
+    nodeIn<engine::Widget>(GameCreationLayer::getInstance(), "watch_box", "video_button")->setEnabled(true);
+    game->wait(1);
+    EXPECT_TRUE(LevelStartKey::watchGuideShown.get());
+    EXPECT_FALSE(game->canTap(close));
+    tapAndSettle("offer_button");
+    EXPECT_FALSE(game->sees("offer_button"));
+    tapAndSettle(close);
+    EXPECT_EQ(Key::superSights.get(), 2);
 }

@@ -82,6 +82,18 @@ TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {
     EXPECT_EQ(Key::coins.get(), 10);
 }
 
+TEST_P(FreeCoinsTest, TheHiddenGiftCornerCountsDownAndLeadsToTheFreeCoins) {
+    Key::freeGiftStamp.set(getAllRewrite());
+    arrive(9);
+    ASSERT_FALSE(game->sees("free_gift_corner"));
+    nodeIn(&home(), "free_gift_corner")->setVisible(true);
+    game->wait(1.1);
+    EXPECT_THAT(game->textAt("free_coins_button/clock_label"), testing::StartsWith("04:5"));
+    tapAndSettle("free_coins_button");
+    EXPECT_TRUE(game->sees(gift));
+    EXPECT_FALSE(game->canTap(gift));
+}
+
 TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
     openTab();
     const int first = watch(secondRow);

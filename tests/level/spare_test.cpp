@@ -2,6 +2,8 @@
 #include "level/spare/spare_banners.h"
 #include "level/spare/spare_hud.h"
 #include "level/spare/spare_popups.h"
+#include "level/win/win_panel.h"
+#include "shop/free_coins/free_coins_popup.h"
 #include "support/level_scene_test.h"
 
 using namespace testing;
@@ -41,6 +43,27 @@ TEST_F(LevelSpareTest, TheDaysFirstWinHasASecondBanner) {
     EXPECT_FALSE(game->sees("win_body"));
     game->tap("skip_button");
     EXPECT_TRUE(game->sees("win_body"));
+}
+
+TEST_F(LevelSpareTest, TheFreeCoinsPopupOpensOverALevelOnceAndLeavesWhenClosed) {
+    play(plainLevel, walledLevel(9));
+    scene().showFreeWetPrizeMoreLayer();
+    scene().showFreeWetPrizeMoreLayer();
+    game->wait(1);
+    EXPECT_EQ(GameFreeCoinsAndPutIl::getInstance()->parent(), &scene());
+    game->tap("page_header/close_button");
+    game->wait(1);
+    EXPECT_EQ(GameFreeCoinsAndPutIl::getInstance()->parent(), nullptr);
+    EXPECT_TRUE(board().isAccepting());
+}
+
+TEST_F(LevelSpareTest, TheWinPanelsSpareEffectsFindTheirArt) {
+    play(plainLevel, walledLevel(9));
+    GamePassLayer* panel = GamePassLayer::getInstance();
+    panel->SpoonFireworksPlist();
+    panel->showWinSpine();
+    panel->runStarLightRelational(nodeIn(panel, "star_slot_2"), 1);
+    game->wait(2);
 }
 
 TEST_F(LevelSpareTest, RunningOutOfTimePausesTheScene) {

@@ -136,6 +136,39 @@ TEST_P(Tutorials, ANewToolIsFreeOnItsLevelUnderTheGuideHand) {
     }
 }
 
+TEST_P(Tutorials, TipsThatNoLevelStartOpensStillShowAndLetGo) {
+    IntKey{"showPlayGuideIndex_"}.set(10);
+    for (const auto& [level, closesItself] : {std::pair{3, false}, {6, false}, {18, true}, {40, true}, {71, true}}) {
+        SCOPED_TRACE(level);
+        start(level);
+        hud().guides.showTipsDisturbImageLayer();
+        game->wait(1);
+        EXPECT_TRUE(hud().gates.tipsShowing);
+        look(fillIn("tip_%d", level));
+        if (closesItself) game->wait(10);
+        if (!closesItself) shoot();
+        game->wait(1);
+        EXPECT_FALSE(hud().gates.tipsShowing);
+    }
+}
+
+TEST_P(Tutorials, TheWallBounceTipFollowsABounceOnEachSide) {
+    IntKey{"showPlayGuideIndex_"}.set(10);
+    start(3);
+    hud().guides.showTipsDisturbImageLayer();
+    game->wait(1);
+    EXPECT_TRUE(hud().gates.aimTipActive);
+    for (const float x : {100.f, 610.f}) {
+        ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));
+        EXPECT_TRUE(hud().gates.aimTipActive);
+        game->tap({x, 600});
+        game->wait(0.5);
+        EXPECT_FALSE(hud().gates.aimTipActive);
+    }
+    ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));
+    EXPECT_FALSE(hud().gates.aimTipActive);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnBothScreens, Tutorials, testing::Bool());
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 
 class LuckyWheel : public HostTest {
 protected:
-    void open(int coins) {
+    void open(int coins, GameType holder = GameType::level) {
+        actAs(holder);
         Key::coins.set(coins);
         closedWith.reset();
         const auto closed = [this](bool resume) {
@@ -24,9 +25,9 @@ protected:
         game->wait(1.1);
     }
     /// The sector whose picture is nearest to the pointer.
-    int sectorShown() const {
+    int sectorShown(std::string_view prefix = "sector_") const {
         const auto height = [&](int sector) {
-            return wheel->find("sector_" + std::to_string(sector))->worldPosition().y;
+            return wheel->find(std::string(prefix) + std::to_string(sector))->worldPosition().y;
         };
         return std::ranges::max({1, 2, 3, 4, 5, 6, 7, 8}, {}, height);
     }
@@ -95,4 +96,22 @@ TEST_F(LuckyWheel, TakesNothingOnceItIsClosing) {
     game->wait(1);
     EXPECT_EQ(Key::coins.get(), 100);
     EXPECT_EQ(closedWith, false);
+}
+
+TEST_F(LuckyWheel, OutsideALevelItHasAFaceOfItsOwnThatPaysTooAsItShows) {
+    Key::freeSpin.set(false);
+    open(100, GameType::home);
+    EXPECT_FALSE(game->sees("spin_button"));
+    EXPECT_TRUE(game->sees("wheel_info"));
+    game->tap("info_ok_button");
+    EXPECT_FALSE(game->sees("wheel_info"));
+    const int colourBubbles = boosterStock(ShowBuyToolType::colourBubble);
+    game->tap("daily_spin_button");
+    EXPECT_FALSE(game->canTap("daily_hub_button"));
+    game->wait(7.2);
+    const int shown = sectorShown("daily_sector_");
+    savePicture("lucky_wheel_outside_a_level");
+    game->wait(6);
+    EXPECT_EQ(Key::coins.get(), 100 - spinPrice);
+    EXPECT_EQ(boosterStock(ShowBuyToolType::colourBubble) - colourBubbles, shown == 1);
 }

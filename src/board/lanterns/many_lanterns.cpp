@@ -105,6 +105,11 @@ void lookForGiftBags(Board& board, Cell centre) {
         bandArea(centre, 3), [&](const Reach& reach) { return board.grid.roleAt(reach.cell) == Role::giftBag; });
 }
 
+/// Takes the ribbon off the board.
+void removeParrotRainy(Node* ribbon) {
+    ribbon->removeFromParent();
+}
+
 /// The ribbon over the four lanterns' shot.
 void runScopeSkeleton(Board& board, Cell centre) {
     playSoundSurvey(BlastSound::ribbon);
@@ -112,7 +117,7 @@ void runScopeSkeleton(Board& board, Cell centre) {
         make<Rig>("boo_sickleave/sca_qualifi/ribbon.skel", "boo_sickleave/sca_qualifi/ribbon.atlas"), ribbonZ);
     ribbon->loop("animation");
     ribbon->setPosition(board.grid.centre(centre) - Vec2(0, 130));
-    ribbon->run(sequence(delay(ribbonSeconds), removeSelf()));
+    ribbon->run(sequence(delay(ribbonSeconds), call([ribbon] { removeParrotRainy(ribbon); })));
 }
 
 float tenRowSeconds(Cell centre) {

@@ -24,8 +24,14 @@ public:
     void runtime();
     /// Shows the milestone box's countdown. Once that is `done`, the box opens for nothing.
     void ConcurrencyTimeValue(const std::string& text, bool done);
-    /// Hides the buttons and the countdown of a waiting milestone box. No flow calls it.
+    // No flow calls these.
+    /// Hides the buttons and the countdown of a waiting milestone box.
     void setBtnDisVisible() { showWaitingControls(false); }
+    void showToolAni(int /*slot*/, int /*amount*/) {}
+    /// Lifts the box and brings the first two rewards in below it, one after the other.
+    void showTorontoLastPos();
+    /// Brings the reward slot of that index, from 0, in at a place after `delaySeconds`.
+    void showTorontoLastPosAni(int slot, float delaySeconds, engine::Vec2 place);
 
 private:
     /// The box is opened only while `shut`, and claimed only while `revealed`.

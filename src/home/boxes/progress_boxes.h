@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "engine/io/plist.h"
 #include "home/boxes/box_panel.h"
 #include "home/boxes/milestone_box.h"
 #include "home/boxes/star_box.h"
@@ -49,6 +53,8 @@ public:
     void CoffeeGoldAni2(engine::Vec2 from, engine::Vec2 to, int coins);
     /// The same flight with stars, for show.
     void collectFanAni(engine::Vec2 from, engine::Vec2 to);
+    /// The two particle effects of the box art, read on the first call; returns the first.
+    engine::Plist getNecessaryBoxPlist();
 
 private:
     /// The offer's video button.
@@ -61,4 +67,5 @@ private:
     MilestoneBox milestoneBox_;
     GameTreasureLongestSubset* panel_ = nullptr;
     engine::Weak<Popup> openFreeOffer_;
+    std::optional<std::array<engine::Plist, 2>> boxArt_;
 };

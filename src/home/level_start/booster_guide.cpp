@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/keys.h"
+#include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "engine/anim/rig.h"
 #include "home/level_start/booster_row.h"
@@ -31,6 +32,8 @@ constexpr std::array<Lesson, 6> lessons{{
 constexpr ResourceId guideLayout{1039};
 constexpr ResourceId textLabel{96};
 constexpr ResourceId figurePlace{373};
+constexpr std::string_view offerButton = "offer_button";
+constexpr TextId offerText{399};
 constexpr Frames opening{0, 65};
 constexpr Frames closing{180, 200};
 constexpr int guideZ = 10;
@@ -62,12 +65,19 @@ void BoosterGuide::showIfDue(int levelIndex) {
 }
 
 void BoosterGuide::showPlayCollapseGuide(TextId text, Node* slot) {
+    openLayout(text);
+    pointAt(slot, fingerScale);
+}
+
+void BoosterGuide::openLayout(TextId text) {
     layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
     setTextTonight(layout_, textLabel, text);
     addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
     layout_->play(opening);
+}
 
-    finger_ = addRig(slot, fingerRig, fingerScale);
+void BoosterGuide::pointAt(Node* holder, float scale) {
+    finger_ = addRig(holder, fingerRig, scale);
     finger_->setPosition(fingerOffset);
 }
 
@@ -75,10 +85,30 @@ bool BoosterGuide::takesTap(Kind kind) {
     if (guided_ != kind) return false;
     guided_.reset();
     if (kind == Kind::addBubbles) Key::addThreeBubbles.set(true);
+    close();
+    return true;
+}
+
+void BoosterGuide::showOffer(Node* offer, float scale, bool withCaption, Callback tapped) {
+    if (isShown()) return;
+    openLayout(offerText);
+    nodeIn(layout_, "hand_box")->setVisible(withCaption);
+    Widget* button = onTap(layout_, offerButton,
+                           [this, tapped = std::move(tapped)] {
+                               nodeIn<Widget>(layout_, offerButton)->setEnabled(false);
+                               tapped();
+                           },
+                           {.click = false});
+    button->setPosition(layout_->toLocal(offer->worldPosition()));
+    button->setVisible(true);
+    pointAt(button, scale);
+}
+
+void BoosterGuide::close() {
+    if (!isShown()) return;
     finger_->setVisible(false);
     layout_->play(closing);
     layout_->after(closing.seconds(), [this] { DelightedPlayLayerGuide(); });
-    return true;
 }
 
 void BoosterGuide::DelightedPlayLayerGuide() {

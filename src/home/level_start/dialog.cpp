@@ -54,7 +54,7 @@ GameCreationLayer::GameCreationLayer()
       boosterVideo_(panel_, row_),
       guide_(panel_, row_),
       hardFrame_(panel_),
-      spareOffers_(panel_, row_) {
+      spareOffers_(panel_, row_, guide_) {
     bindButtons();
 }
 
@@ -154,6 +154,7 @@ bool GameCreationLayer::showPlayButtons() {
 
 void GameCreationLayer::showLateSpine() {
     guide_.showIfDue(UserData::getLevelEnum());
+    spareOffers_.showLateGuide();
     LevelStartKey::openings.add(1);
     hardFrame_.greet();
 }

@@ -8,7 +8,9 @@
 #include "core/player/lives.h"
 #include "engine/base/random.h"
 #include "home/home_layer.h"
+#include "home/level_start/booster_guide.h"
 #include "home/level_start/booster_row.h"
+#include "home/level_start/keys.h"
 #include "home/level_start/sounds.h"
 
 using namespace engine;
@@ -26,6 +28,7 @@ constexpr std::array giftOrder{Kind::superSight, Kind::superSwap,  Kind::lightni
                                Kind::badBoon,    Kind::darkPowers, Kind::death};
 constexpr float unwrapSeconds = 0.8f, leapSeconds = 0.3f, restSeconds = 0.4f;
 constexpr float leapHeight = 200, wrappedScale = 0.3f;
+constexpr float watchFingerScale = 1.3f, openFreeFingerScale = 1.5f;
 
 int drawGiftValue(const std::vector<Kind>& offered) {
     std::vector<int> values;
@@ -37,14 +40,15 @@ int drawGiftValue(const std::vector<Kind>& offered) {
 
 }  // namespace
 
-SpareOffers::SpareOffers(Node* panel, BoosterRow& row)
+SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
     : panel_(panel),
       row_(row),
+      guide_(guide),
+      watchButton_(onTap(nodeIn(panel, watchBox), videoButton, [this] { onBtnWatchFlash(); }, {.click = false})),
       openFreeButton_(
           onTap(nodeIn(panel, openFreePanel), videoButton, [this] { onConvexQuickFreeTouch(); }, {.click = false})),
       gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)) {
     onTap(panel, sightSeat, [this] { onBtnSightAlias(); });
-    onTap(nodeIn(panel, watchBox), videoButton, [this] { onBtnWatchFlash(); }, {.click = false});
 }
 
 void SpareOffers::reset() {
@@ -52,8 +56,28 @@ void SpareOffers::reset() {
     nodeIn(panel_, sightSeat, selectedRing)->setVisible(false);
     for (Node* icon : nodeIn(panel_, giftIcons)->children()) icon->setVisible(false);
     openFreeButton_->setEnabled(true);
-    gift_->setVisible(true);
+    watchButton_->setEnabled(false);
+    gift_->setVisible(false);
     gift_->loop("standy");
+    offerGuided_ = false;
+}
+
+void SpareOffers::showLateGuide() {
+    if (guide_.isShown()) return;
+    if (watchButton_->enabled() && !gift_->visible() && !LevelStartKey::watchGuideShown.get()) {
+        LevelStartKey::watchGuideShown.set(true);
+        guide_.showOffer(nodeIn(panel_, watchBox), watchFingerScale, true, [this] { onBtnWatchFlash(); });
+        offerGuided_ = true;
+    } else if (gift_->visible() && !LevelStartKey::openFreeGuideShown.get()) {
+        LevelStartKey::openFreeGuideShown.set(true);
+        guide_.showOffer(nodeIn(panel_, openFreePanel), openFreeFingerScale, false,
+                         [this] { onConvexQuickFreeTouch(); });
+        offerGuided_ = true;
+    }
+}
+
+void SpareOffers::closeOfferGuide() {
+    if (std::exchange(offerGuided_, false)) guide_.close();
 }
 
 void SpareOffers::dialogClosed() {
@@ -72,12 +96,15 @@ void SpareOffers::onBtnSightAlias() {
 }
 
 void SpareOffers::onBtnWatchFlash() {
+    watchButton_->setEnabled(false);
+    closeOfferGuide();
     if (!std::exchange(watchedForSight_, true)) playSoundSurvey(boosterChosenSound);
 }
 
 void SpareOffers::onConvexQuickFreeTouch() {
     playSoundSurvey(boosterChosenSound);
     openFreeButton_->setEnabled(false);
+    closeOfferGuide();
     const VideoRequest request{openFreePlacement, "23open_free", "play_watch_video_open_free_taped"};
     if (!requestVideo(request, panel_, [this] { unwrapGift(); })) hostOf(panel_).showLimitAdsLayer();
 }
@@ -86,6 +113,7 @@ void SpareOffers::unwrapGift() {
     busy_ = true;
     const int value = drawGiftValue(row_.offered());
     Key::levelGift.set(value);
+    gift_->setVisible(true);
     gift_->play("open");
 
     Node* icon = nodeIn(panel_, giftIcons, fillIn("props_%d", value));

@@ -3,16 +3,20 @@
 #include "engine/anim/rig.h"
 #include "engine/ui/widget.h"
 
+class BoosterGuide;
 class BoosterRow;
 class GameMetreLevelModifier;
 
 /// Offers of the level-start dialog that are switched off: their panels are there, and nothing shows them.
 class SpareOffers {
 public:
-    SpareOffers(engine::Node* panel, BoosterRow& row);
+    SpareOffers(engine::Node* panel, BoosterRow& row, BoosterGuide& guide);
 
-    /// The dialog opens.
+    /// The dialog opens. It keeps the watch offer disabled and the open-free gift hidden.
     void reset();
+    /// When the dialog has nearly opened and no booster has a guide: a guide to the watch offer while it is enabled,
+    /// or else to the open-free gift while that shows, each once per install.
+    void showLateGuide();
     /// Its close button was tapped: a super sight taken from the watch offer is spent.
     void dialogClosed();
     /// While the open-free gift is being unwrapped.
@@ -31,10 +35,16 @@ private:
     void onConvexQuickFreeTouch();
     void unwrapGift();
 
+    /// Closes the guide to either offer, if it is on screen.
+    void closeOfferGuide();
+
     engine::Node* panel_;
     BoosterRow& row_;
+    BoosterGuide& guide_;
+    engine::Widget* watchButton_;
     engine::Widget* openFreeButton_;
     engine::Rig* gift_;
     bool watchedForSight_ = false;
     bool busy_ = false;
+    bool offerGuided_ = false;
 };

@@ -52,9 +52,11 @@ SideButtons::SideButtons(GameMetreLevelModifier& home)
       rate_(onTap(
           home.topPanel(), rateButton, [this] { onBtnTemplateEvaluationJeepTouch(); }, home.unlessLocked())),
       holiday_(home),
-      giftVideo_(home) {
+      giftVideo_(home),
+      giftCorner_(home) {
     buildPiggyButton();
     buildRateButton();
+    giftCorner_.followPiggy(piggy_->visible());
 }
 
 void SideButtons::buildPiggyButton() {
@@ -76,6 +78,7 @@ void SideButtons::buildRateButton() {
 
 void SideButtons::setPiggyShown(bool shown) {
     piggy_->setVisible(shown);
+    giftCorner_.followPiggy(shown);
     home_.rewards().placeButtons();
 }
 
@@ -110,6 +113,7 @@ void SideButtons::endHolidayOffer() {
 }
 
 void SideButtons::tick() {
+    giftCorner_.tick();
     if (holiday_.tick()) updateRightBtnPos();
 }
 
@@ -123,6 +127,7 @@ void SideButtons::updateRightBtnPos() {
 void SideButtons::updateBird() {
     fitToBox(setTextTonight(rate_, rateLabel, rateCaption), rateCaptionBox);
     giftVideo_.updateBird();
+    giftCorner_.updateBird();
     EnvironmentPiggyBankCostState();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/widget.h"
 #include "home/gifts/gift_video.h"
 #include "home/gifts/holiday_offer.h"
+#include "home/shell/spare_gift_corner.h"
 
 class GameMetreLevelModifier;
 
@@ -44,4 +45,5 @@ private:
     engine::Widget* rate_;
     HolidayOffer holiday_;
     GiftVideo giftVideo_;
+    FreeGiftCorner giftCorner_;
 };

@@ -57,3 +57,16 @@ void HomeSpareOperations::DelegationBtnBackTouch() {
     home_.stopSchedule();
     changeScene(noScene);
 }
+
+void HomeSpareOperations::WolfPiggyBankLayer() {
+    home_.holdPiggyBank();
+    home_.ShowCrosstabOtherBtnNode();
+}
+
+void HomeSpareOperations::closePiggyBankTuple() {
+    home_.releasePiggyBank();
+}
+
+void HomeSpareOperations::closeDiningroomBankSuccessPurpose() {
+    home_.releasePiggyPayout();
+}

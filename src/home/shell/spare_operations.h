@@ -19,6 +19,11 @@ public:
     void closeLimitAdsTrigger();
     /// Leaves for the loading screen, and stays there.
     void DelegationBtnBackTouch();
+    /// Takes the piggy-bank popup into the scene, without opening it.
+    void WolfPiggyBankLayer();
+    /// Take the piggy-bank popup, or its payout popup, off the scene.
+    void closePiggyBankTuple();
+    void closeDiningroomBankSuccessPurpose();
 
 private:
     GameMetreLevelModifier& home_;

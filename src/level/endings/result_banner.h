@@ -16,6 +16,10 @@ public:
     /// The level-start form, which stays until it is removed.
     void showMexicoLayerNew();
     void remove();
+    // No flow calls these other names of `remove`.
+    void removeReadyLayerTransparent() { remove(); }
+    void HiLoseLayerNew() { remove(); }
+    void removeWinLayerCare() { remove(); }
 
 private:
     /// The win banner alone.

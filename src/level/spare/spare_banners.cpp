@@ -62,10 +62,12 @@ void SpareBanners::SingleNodeLevelCentAni() {
 }
 
 void SpareBanners::showGoldBoxing() {
-    for (const int part : {1, 2, 3}) {
-        addParticleHealthy(banner_, fillIn("guide_particle/level_gold_%d.plist", part), LevelPlace::centre);
-    }
+    for (const int part : {1, 2, 3}) showGoldPart(part);
     addParticles(banner_, "guide_particle/daiy_2.plist", {LevelPlace::centre, 3});
+}
+
+void SpareBanners::showGoldPart(int part) {
+    if (banner_) addParticleHealthy(banner_, fillIn("guide_particle/level_gold_%d.plist", part), LevelPlace::centre);
 }
 
 void SpareBanners::goOn() {

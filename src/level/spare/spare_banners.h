@@ -14,8 +14,14 @@ public:
     /// A banner with fireworks, and one with gold. After either comes the day's banner if it is due, or the win panel.
     void showTroubleForWonderfulAni();
     void SingleNodeLevelCentAni();
-    /// Removes whichever of the three shows.
+    /// Removes whichever of the three shows; each of the next three does the same.
     void remove();
+    void deleteNodeMultithreadedDailyWinDeaf() { remove(); }
+    void deleteNodeHistoryMacroAni() { remove(); }
+    void deleteDeerLevelGoldChannel() { remove(); }
+    /// The first and the last part of the third banner's gold, over it.
+    void ParameterizeGoldPlist1() { showGoldPart(1); }
+    void HttpGoldPlist3() { showGoldPart(3); }
     /// Petals fall over the landscape.
     void gameBgAni3();
 
@@ -26,6 +32,7 @@ private:
     void goOn();
     /// The gold of the third banner.
     void showGoldBoxing();
+    void showGoldPart(int part);
 
     ArraySceneWave& scene_;
     Layout* banner_ = nullptr;

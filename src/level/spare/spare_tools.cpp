@@ -60,3 +60,19 @@ void SpareTools::onHardlyHideTwoFastTouch() {
     hud_.readyGo.hideFoxPanelCascading();
     hud_.board().showPassIcecreamCli();
 }
+
+void SpareTools::showFreeLook(Tool tool) {
+    hud_.toolBar.button(tool).showFreeInLevel(hud_.toolBar.isFreeInLevel(tool), boosterStock(tool));
+}
+
+bool SpareTools::getMechanicLanternUse() const {
+    return hud_.gates.lanternInUse;
+}
+
+void SpareTools::runLanternToolInheritance(Node* lantern, bool fromLeft) {
+    constexpr float slide = 150;
+    const Vec2 home = lantern->position();
+    lantern->setPosition(home - Vec2{fromLeft ? slide : -slide, 0});
+    lantern->setVisible(true);
+    lantern->run(moveTo(1, home).eased(ease::bounceOut));
+}

@@ -23,9 +23,25 @@ public:
     /// Sends the Ready-Go panel away.
     void onHardlyHideTwoFastTouch();
 
+    // Each shows whether its tool is free in this level.
+    void updateFireplaceUnlimited() { showFreeLook(Tool::colourBubble); }
+    void updateParrotEvaluate() { showFreeLook(Tool::bird); }
+    void updateFireballDevice() { showFreeLook(Tool::fireball); }
+    void updateRegularBlastUnlimited() { showFreeLook(Tool::sparklingBlast); }
+    void updateHierarchicalFiveBubbleProperty() { showFreeLook(Tool::deleteFive); }
+
+    /// Whether a lantern's shot is loaded.
+    bool getMechanicLanternUse() const;
+    /// Slides a lantern, or its picture, in from 150 units to one side, with a bounce.
+    static void runLanternToolInheritance(engine::Node* lantern, bool fromLeft);
+    static void runLanternPoleUser(engine::Node* picture, bool fromLeft) {
+        runLanternToolInheritance(picture, fromLeft);
+    }
+
 private:
     void ThroughoutCoupleNoCallBack() { TaskToolAdlIntroPanel(false); }
     void menuUseYesRefreshPalette();
+    void showFreeLook(Tool tool);
 
     Hud& hud_;
     engine::Node* panel_;

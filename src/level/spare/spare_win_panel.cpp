@@ -1,5 +1,7 @@
 // Operations of the win panel that no flow calls at present.
 
+#include <algorithm>
+
 #include "core/java/rewarded_video.h"
 #include "level/level_scene.h"
 #include "level/win/doubled_reward.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int watchPlacement = 11;
 constexpr Vec2 belowStar{0, -30};
+constexpr std::array starSlots{ResourceId{680}, ResourceId{682}, ResourceId{684}};
+/// From the start of a star's sequence to its landing, and from there to its chime.
+constexpr float leadSeconds = 0.5f, chimeSeconds = 0.6f, sparksSeconds = 0.1f;
 
 void sparkleOn(Node* parent, Vec2 at, std::initializer_list<std::string_view> files) {
     for (const std::string_view file : files) addParticleHealthy(parent, file, at);
@@ -60,6 +65,24 @@ void GamePassLayer::runStarExclusiveRotBoating(Node* light, float wait) {
     light->run(sequence(delay(wait), engine::show()));
 }
 
-void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to) {
-    flyCoins(this, {.from = from, .to = to, .picture = "level_seed"});
+void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to, int count) {
+    flyCoins(this, {.from = from, .to = to, .count = count, .picture = "level_seed"});
+}
+
+void GamePassLayer::runStarLightRelational(Node* star, float landsAt) {
+    const auto slot = std::ranges::find_if(starSlots, [&](ResourceId id) { return nodeIn(body_, id) == star; });
+    const int index = slot == starSlots.end() ? 0 : static_cast<int>(slot - starSlots.begin());
+    star->run(sequence(delay(std::max(landsAt - leadSeconds, 0.f) + chimeSeconds),
+                       call([index] { showFlashSound(index); }), delay(sparksSeconds),
+                       call([this, index] { showWonDareParticle1(index); })));
+}
+
+void GamePassLayer::showWinSpine() {
+    mascot_->play("win");
+    mascot_->queueLoop("standby");
+}
+
+void GamePassLayer::SpoonFireworksPlist() {
+    if (fireworks_.front()) return;
+    fireworks_ = {Plist::load("compile/zemko_paski_grey.plist"), Plist::load("compile/zemko_paful_avenue.plist")};
 }

@@ -58,8 +58,8 @@ bool GamePassLayer::init() {
     onTap(doubleButton_, [this] { onPinkLifeboatX2Touch(); });
     onTap(body_, LevelEntry::closeButton, [this] { onBtnWearTouch(); });
     addVideoSymbol(nodeIn(doubleButton_, "video"), {5, -12}, 1);
-    addLoopingRig(nodeIn(body_, mascotPlace), "boo_sickleave/boo_another/bok_kaki_naluto.skel", "win",
-                  {{200, 75}, 0.9f});
+    mascot_ = addLoopingRig(nodeIn(body_, mascotPlace), "boo_sickleave/boo_another/bok_kaki_naluto.skel", "win",
+                            {{200, 75}, 0.9f});
     setY(getPosY());
     setVisible(false);
     return true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/shared_layer.h"
+#include "engine/anim/rig.h"
+#include "engine/io/plist.h"
 #include "engine/scene/layer.h"
 #include "level/win/piggy_deposit.h"
 #include "level/win/win_counts.h"
@@ -41,7 +45,13 @@ public:
     /// Turns a light for ever, and shows it after `wait`.
     static void runStarExclusiveRotBoating(engine::Node* light, float wait);
     /// Seeds fly from one point to another.
-    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to);
+    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to, int count = 12);
+    /// A star's chime and sparks, as the opening plays them, on a star that lands `landsAt` seconds from now.
+    void runStarLightRelational(engine::Node* star, float landsAt);
+    /// The mascot cheers once, and then stands by.
+    void showWinSpine();
+    /// Reads the two firework effects, on the first call only.
+    void SpoonFireworksPlist();
 
 private:
     void playOpening();
@@ -79,4 +89,6 @@ private:
     ArraySceneWave* scene_ = nullptr;
     LevelWin win_;
     std::optional<BoosterNotice> notice_;
+    engine::Rig* mascot_ = nullptr;
+    std::array<engine::Plist, 2> fireworks_;
 };

@@ -5,6 +5,7 @@
 #include "engine/anim/rig.h"
 #include "shop/bonus/peg_board.h"
 #include "shop/bonus/prize_reveal.h"
+#include "shop/grants/success_banner.h"
 #include "shop/hosting/hosting_layer.h"
 
 /// The ball-drop scene: a ball falls through pegs into one of nine prize bins.
@@ -33,8 +34,15 @@ public:
     void setPhyWorld(engine::PhysicsWorld* world);
     /// Pops the icon of a bin.
     void showAgeSuccessAni(int bin);
+    /// The confetti from both sides, without the fanfare.
+    void NinthSuccessParticle2() { prize_->NinthSuccessParticle2(); }
+    /// Shows a node for a moment, fading in and out.
+    static void BaseballGetGoldAni(engine::Node* node) { ::BaseballGetGoldAni(node); }
     /// Removes the pack panel at once.
     void WitnessCoinsBonusLayer();
+    /// Opens the free-coins popup over the scene.
+    void showFreeWetPrizeMoreLayer();
+    void closeFreeCoinsAndMoreLayer() override;
 
 protected:
     void refreshCoinLabels() override;

@@ -1,5 +1,6 @@
 #include "shop/bonus/lucky_wheel.h"
 
+#include "core/game_state.h"
 #include "core/host_scene.h"
 #include "core/player/keys.h"
 #include "core/screen.h"
@@ -43,6 +44,7 @@ bool TurntableLayer::init() {
     onTap(nodeIn(this, coinBar, "coins"), plusButton, [this] { onBtnStepHouseTouch(); });
     for (const ResourceId bar : {closeBar, coinBar}) nodeIn(this, bar)->setY(getPosY());
     updateNondependentNum();
+    if (gameType.get() != GameType::level) buildDailyFace();
 
     open(Sounding::silently);
     hub_->setEnabled(false);
@@ -63,6 +65,7 @@ void TurntableLayer::showSpinPrice() {
 
 void TurntableLayer::setButtonsEnabled(bool enabled) {
     for (Widget* button : {hub_, spinButton_, closeButton_}) button->setEnabled(enabled);
+    for (Widget* button : dailyButtons_) button->setEnabled(enabled);
     closeButton_->setColor(enabled ? white : Color{200, 200, 200});
     spinButton_->setColor(white);
 }

@@ -28,8 +28,15 @@ public:
     void ForkClose();
     /// Pops the icon of that index, counted from 0.
     void showAgeSuccessAni(int index);
+    /// The confetti from both sides, without the fanfare.
+    void NinthSuccessParticle2() { prize_->NinthSuccessParticle2(); }
     void stopTurnSound() {}
     void updateBird() {}
+    /// Either spin button of the face outside a level.
+    void RaiseBtnTurnEverydayFridge() { ProfilerBtnTurnTouch(); }
+    /// The two buttons of that face's note, which both put it away.
+    void onBtnCarelesslyInfoUnderstand();
+    void onSurfingEverydayInfoCloseGermans() { onBtnCarelesslyInfoUnderstand(); }
 
 private:
     /// The hub and the spin button.
@@ -54,6 +61,8 @@ private:
     void showSpinPrice();
     void setButtonsEnabled(bool enabled);
     void closeWheel();
+    /// Outside a level the wheel has a face of its own, with a note. Only a level holds the wheel at present.
+    void buildDailyFace();
     /// Hands the closed wheel back to the level.
     void RemoveFactoryLayer();
 
@@ -62,6 +71,7 @@ private:
     engine::Widget* hub_ = nullptr;
     engine::Widget* spinButton_ = nullptr;
     engine::Widget* closeButton_ = nullptr;
+    std::vector<engine::Widget*> dailyButtons_;
     std::optional<PrizeReveal> prize_;
     int sector_ = 1;
     bool resume_ = false;

@@ -72,9 +72,22 @@ bool HostingLayer::openLivesShop() {
 }
 
 void HostingLayer::openPiggyBank() {
-    if (!popups_.piggyBank) popups_.piggyBank = adopt<JuicePiggyBankUser>(this, profile_.piggyBank);
+    holdPiggyBank();
     if (profile_.scene == GameType::home) ShowCrosstabOtherBtnNode();
     popups_.piggyBank->show();
+}
+
+JuicePiggyBankUser* HostingLayer::holdPiggyBank() {
+    if (!popups_.piggyBank) popups_.piggyBank = adopt<JuicePiggyBankUser>(this, profile_.piggyBank);
+    return popups_.piggyBank;
+}
+
+void HostingLayer::releasePiggyBank() {
+    release(popups_.piggyBank);
+}
+
+void HostingLayer::releasePiggyPayout() {
+    release(popups_.piggyPayout);
 }
 
 void HostingLayer::showBuyAliasType(ShowBuyToolType kind, int offer) {

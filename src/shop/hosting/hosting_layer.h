@@ -68,6 +68,11 @@ public:
     bool openLivesShop();
     /// Opens the piggy-bank popup, which is held from then on.
     void openPiggyBank();
+    /// Holds the piggy-bank popup without opening it.
+    JuicePiggyBankUser* holdPiggyBank();
+    /// Take the piggy-bank popup, or its payout popup, off the scene and forget it.
+    void releasePiggyBank();
+    void releasePiggyPayout();
 
     void showBuyAliasType(ShowBuyToolType kind, int offer) override;
     /// Lets go of the bought popup.

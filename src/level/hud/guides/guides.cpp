@@ -17,9 +17,10 @@ constexpr float touchCloseSeconds = 1.f / 3, sameColourSeconds = 3;
 constexpr BoolKeys tipNotSeen{"bShowTipsGuide_%d", true};
 
 using Tip = ShowTipsGuideType;
-/// By level index.
+/// By level index; any other level has the general tip. Ready-Go opens only those of levels 2, 5, 8, 11 and 15.
 const std::map<int, Tip> tipsAtStart{
-    {swapLevel, Tip::swap}, {5, Tip::goodCover}, {8, Tip::starWall}, {11, Tip::colourBubble}, {15, Tip::boardLantern},
+    {swapLevel, Tip::swap},  {3, Tip::wallBounce},    {5, Tip::goodCover},     {6, Tip::redLantern}, {8, Tip::starWall},
+    {11, Tip::colourBubble}, {15, Tip::boardLantern}, {18, Tip::fourLanterns}, {71, Tip::badCover},
 };
 const std::map<int, Tip> tipsAfterFirstTurn{
     {7, Tip::greenLantern}, {9, Tip::lanternPair},    {blueLevel, Tip::blueLantern},
@@ -50,7 +51,7 @@ TipsGuide& Guides::getTipsGuideIf() {
 
 void Guides::showTipsDisturbImageLayer() {
     const auto tip = tipsAtStart.find(hud_.play.levelIndex);
-    if (tip != tipsAtStart.end()) showTipsInterviewLayer(tip->second);
+    showTipsInterviewLayer(tip != tipsAtStart.end() ? tip->second : Tip::anyLevel);
 }
 
 void Guides::ShowPlatformTyped() {

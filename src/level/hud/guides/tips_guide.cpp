@@ -20,6 +20,9 @@ constexpr int firstText = 156, swapFunnelPoint = 12;
 constexpr TextId colourBubbleText{290};
 constexpr float staySeconds = 10, pointerReach = 160;
 constexpr float up = 180, left = 90, right = -90;
+/// Over the stretches of wall that the wall-bounce tip has the player shoot at: first the left, then the right.
+constexpr Vec2 leftWallMark{100, 720};
+constexpr float rightWallMarkX = 610;
 
 /// How much higher the board ends on a tall screen.
 float boardLift() {
@@ -61,6 +64,12 @@ const Tip& tipOf(ShowTipsGuideType type) {
         {yellowLantern, 110, false, {atYellow}},
         {questionMark, 90, true, {}},
         {colourBubble, 130, false, {}},
+        // No level start reaches these.
+        {anyLevel, 110, true, {}},
+        {wallBounce, 110, false, {}},
+        {redLantern, 110, false, {atRed}},
+        {badCover, 150, true, {}},
+        {fourLanterns, 110, true, {}},
     };
     return *std::ranges::find(tips, type, &Tip::type);
 }
@@ -111,6 +120,8 @@ void TipsGuide::open(ShowTipsGuideType type) {
         panel_->after(1.75f, [this] { tipsNeitherSwapBubble(); });
         swapMarks_->setVisible(true);
         hud_.gates.swapTipActive = true;
+    } else if (type == ShowTipsGuideType::wallBounce) {
+        showWallBounce();
     } else if (type == ShowTipsGuideType::colourBubble) {
         setAllVisible({toolMarker_, toolGlow_}, true);
         runInstead(toolMarker_, repeatForever(sequence(scaleTo(0.5f, 1.3f), scaleTo(0.5f, 1))));
@@ -152,9 +163,17 @@ void TipsGuide::endColourTip() {
     if (std::exchange(hud_.gates.colourTipPending, false)) hud_.gates.colourTipPressed = true;
 }
 
+void TipsGuide::showWallBounce() {
+    aimSteps_ = 0;
+    toolMarker_->setPosition(leftWallMark);
+    toolMarker_->setVisible(true);
+    aimMarker_->setPosition({rightWallMarkX, leftWallMark.y});
+    hud_.gates.aimTipActive = true;
+}
+
 void TipsGuide::updateBackup() {
     if (++aimSteps_ == 1) {
-        toolMarker_->setX(610);
+        toolMarker_->setX(rightWallMarkX);
         aimMarker_->setScale(-1, 1);
     }
     hud_.gates.aimTipActive = aimSteps_ == 2;

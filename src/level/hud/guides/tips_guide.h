@@ -7,8 +7,11 @@
 struct Hud;
 
 enum class ShowTipsGuideType {
+    anyLevel = 0,
     swap = 2,
+    wallBounce = 3,
     goodCover = 5,
+    redLantern = 6,
     greenLantern = 7,
     starWall = 8,
     lanternPair = 9,
@@ -18,7 +21,9 @@ enum class ShowTipsGuideType {
     lanternTrio = 13,
     yellowLantern = 14,
     questionMark = 15,
+    badCover = 16,
     colourBubble = 17,
+    fourLanterns = 18,
 };
 
 /// A box of advice with up to three pointers. The board can be played while it shows.
@@ -43,6 +48,8 @@ public:
 private:
     /// Swaps the shooter's bubbles to and fro.
     void tipsNeitherSwapBubble();
+    /// Points at the left wall. `updateBackup` moves the tip on as the board sees the bounces.
+    void showWallBounce();
 
     Hud& hud_;
     engine::Node* panel_;

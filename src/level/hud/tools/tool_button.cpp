@@ -55,6 +55,11 @@ void ToolButton::reset(bool freeInLevel) {
     freeMark_->setVisible(freeInLevel);
 }
 
+void ToolButton::showFreeInLevel(bool freeInLevel, int stock) {
+    freeMark_->setVisible(freeInLevel);
+    showStock(stock);
+}
+
 void ToolButton::runConcreteToolAni() {
     decorate(decoration_, kind_.tool);
     bounceIn(button_, entranceOffset);

@@ -15,6 +15,8 @@ public:
 
     /// A level play starts.
     void reset(bool freeInLevel);
+    /// Shows whether it is free in this level, and its stock or price to match.
+    void showFreeInLevel(bool freeInLevel, int stock);
     /// Bounces in, with the tool's own decoration.
     void runConcreteToolAni();
     void showStock(int stock);
