@@ -16,9 +16,12 @@ class Jvm : public Test {
 protected:
     /// Runs the app with the Java side of that class folder, and returns all that it printed.
     std::string runApp(const std::string& side, const std::string& assets = engine::installedAssets()) {
-        const std::string command = "cd '" JAVA_CLASSES "' && SDL_AUDIODRIVER=dummy '" JAVA_PROGRAM "' -Xcheck:jni" +
-                                    (" -cp app:" + side) + " App '" GAME_LIBRARY "' '" + assets + "' '" +
-                                    data.path().string() + "' 2>&1";
+        return runJava("-cp app:" + side + " App '" GAME_LIBRARY "' '" + assets + "' '" + data.path().string() + "'");
+    }
+
+    std::string runJava(const std::string& arguments) {
+        const std::string command =
+            "cd '" JAVA_CLASSES "' && SDL_AUDIODRIVER=dummy '" JAVA_PROGRAM "' -Xcheck:jni " + arguments + " 2>&1";
         std::FILE* app = popen(command.c_str(), "r");
         std::string printed;
         for (int byte = 0; (byte = std::fgetc(app)) != EOF;) printed += static_cast<char>(byte);
@@ -49,6 +52,14 @@ TEST_F(Jvm, TheGameGoesOnWhateverIsWrongWithTheJavaSide) {
 
 TEST_F(Jvm, MissingAssetsAreAJavaException) {
     EXPECT_THAT(runApp("whole", "/nowhere"), HasSubstr("refused: The game's assets are missing"));
+}
+
+TEST_F(Jvm, TheGameDrawsOnTheAppsSurfaceAndOnTheOneThatReplacesIt) {
+    const std::string printed = runJava("-cp app:whole DrawingApp '" GAME_LIBRARY "' '" SURFACE_LIBRARY "' '" +
+                                        engine::installedAssets().string() + "' '" + data.path().string() + "'");
+    EXPECT_THAT(printed, HasSubstr("untouched: true\n"));
+    EXPECT_THAT(printed, ContainsRegex("colours: [0-9]{4,}\n"));
+    EXPECT_THAT(printed, EndsWith("drawn again: true\nmissing:\n"));
 }
 
 TEST_F(Jvm, EveryCallReachesItsMethodWhateverBytesItCarries) {

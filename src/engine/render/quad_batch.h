@@ -24,6 +24,11 @@ public:
     void flush();
     /// Quads from now on lose the pixels whose alpha is not above this.
     void setAlphaThreshold(float threshold);
+    /// For a context that is gone: forgets the buffers and programs without deleting them.
+    void abandon() {
+        vertexBuffer_ = indexBuffer_ = 0;
+        shaders_.abandon();
+    }
 
     /// Since the frame began.
     int drawCalls() const { return drawCalls_; }

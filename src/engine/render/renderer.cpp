@@ -87,6 +87,11 @@ public:
 
     float pixelsPerUnit() const override { return pixelsPerUnit_; }
 
+    void abandon() {
+        textures_.abandon();
+        batch_.abandon();
+    }
+
 private:
     void stamp(const std::function<void()>& drawMask, float alphaThreshold, GLenum operation) {
         batch_.setAlphaThreshold(alphaThreshold);
@@ -123,15 +128,26 @@ Viewport Viewport::fitting(Size designSize, PixelSize target) {
     return {(target.width - size.width) / 2, (target.height - size.height) / 2, size};
 }
 
-Renderer::Renderer(std::size_t textureBudget) : canvas_(std::make_unique<GlCanvas>(textureBudget)) {}
+Renderer::Renderer(std::size_t textureBudget)
+    : textureBudget_(textureBudget), canvas_(std::make_unique<GlCanvas>(textureBudget)) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::setSmoothing(Smoothing smoothing) {
-    canvas_->setSmoothing(smoothing);
+    smoothing_ = smoothing;
+    if (canvas_) canvas_->setSmoothing(smoothing);
+}
+
+void Renderer::loseContext() {
+    if (canvas_) canvas_->abandon();
+    canvas_.reset();
 }
 
 FrameStats Renderer::draw(const Viewport& viewport, Size designSize, const Painter& paint) {
+    if (!canvas_) {
+        canvas_ = std::make_unique<GlCanvas>(textureBudget_);
+        canvas_->setSmoothing(smoothing_);
+    }
     canvas_->beginFrame(viewport, designSize);
     paint(*canvas_);
     return canvas_->endFrame();

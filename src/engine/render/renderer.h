@@ -30,7 +30,8 @@ enum class Smoothing { onGraphicsCards, always };
 /// What draws a frame.
 using Painter = std::function<void(Canvas&)>;
 
-/// Draws with OpenGL ES 2. The context that is current when it is made must stay so, and have a stencil buffer.
+/// Draws with OpenGL ES 2. The context that is current when it is made must stay so until `loseContext`, and have a
+/// stencil buffer.
 class Renderer {
 public:
     static constexpr std::size_t defaultTextureBudget = std::size_t{96} << 20;
@@ -41,11 +42,16 @@ public:
     void setSmoothing(Smoothing smoothing);
     /// Clears the whole target to black and draws a frame.
     FrameStats draw(const Viewport& viewport, Size designSize, const Painter& paint);
+    /// The context went away, and all that was made in it: lets go of that without deleting anything. The next frame
+    /// makes it again in the context that is current then, and uploads each texture again from its source.
+    void loseContext();
 
 private:
     class GlCanvas;
 
-    std::unique_ptr<GlCanvas> canvas_;
+    std::size_t textureBudget_;
+    Smoothing smoothing_ = Smoothing::onGraphicsCards;
+    std::unique_ptr<GlCanvas> canvas_;  // None from a lost context to the next frame.
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     /// Selects the variant that samples the first `textures` units. With an `alphaThreshold` of 0 or more, it
     /// discards the pixels that are not above it. With `spreads`, it takes four samples of each, a spread away.
     void use(int textures, float alphaThreshold, bool spreads);
+    /// For a context that is gone: forgets the programs without deleting them.
+    void abandon() { programs_.clear(); }
 
 private:
     struct Variant {

@@ -22,6 +22,11 @@ public:
     /// Lets go of the textures that no longer exist or are long unused.
     void endFrame();
     std::size_t bytes() const { return bytes_; }
+    /// For a context that is gone: forgets the copies without deleting them, so that each is uploaded again.
+    void abandon() {
+        copies_.clear();
+        bytes_ = 0;
+    }
 
 private:
     struct Copy {

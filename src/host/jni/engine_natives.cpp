@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/base/missing.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/stage.h"
@@ -67,10 +68,17 @@ JNIEXPORT jboolean JNICALL Java_org_pavex2dx_cpp_Engine_advance(JNIEnv* env, jcl
 }
 
 JNIEXPORT void JNICALL Java_org_pavex2dx_cpp_Engine_draw(JNIEnv* env, jclass, jint width, jint height) {
+    if (width <= 0 || height <= 0) return;
     whileRunning(env, [&] {
         if (!run->renderer) run->renderer.emplace();
         run->renderer->draw({.size = {width, height}}, engine::stage().designSize(),
                             [](engine::Canvas& canvas) { engine::stage().draw(canvas); });
+    });
+}
+
+JNIEXPORT void JNICALL Java_org_pavex2dx_cpp_Engine_contextLost(JNIEnv* env, jclass) {
+    whileRunning(env, [] {
+        if (run->renderer) run->renderer->loseContext();
     });
 }
 
@@ -92,6 +100,12 @@ JNIEXPORT void JNICALL Java_org_pavex2dx_cpp_Engine_setInBackground(JNIEnv* env,
 
 JNIEXPORT void JNICALL Java_org_pavex2dx_cpp_Engine_stop(JNIEnv*, jclass) {
     stop();
+}
+
+JNIEXPORT jstring JNICALL Java_org_pavex2dx_cpp_Engine_missing(JNIEnv* env, jclass) {
+    std::string lines;
+    for (const std::string& name : engine::missingNames()) lines += name + '\n';
+    return toJava(*env, lines);
 }
 
 }  // extern "C"
