@@ -94,7 +94,7 @@ void StoreCoinsYear::DcomShowOurDnaAd() {
 void StoreCoinsYear::costDisturbPreventAndUpdateStoreState(int bundle) {
     if (!within(bundle, 1, std::ssize(bundles))) return;
     const Bundle& contents = bundles[bundle - 1];
-    Key::coins.add(contents.coins);
+    addCoins(contents.coins);
     for (const ShowBuyToolType kind : bundleBoosters) addBoosters(kind, contents.eachBooster);
 }
 
