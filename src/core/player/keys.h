@@ -53,12 +53,14 @@ struct Key {
     static constexpr BoolKey boughtSmallPack{"fan_farther"};     ///< Store item 34, the small pack.
     static constexpr BoolKey boughtSweetGift{"buy_sweet_gift"};  ///< Store item 35, the sweet gift.
 
+    /// Store item 13 is sold once: the coin store drops its row for good.
+    static constexpr BoolKey boughtFirstPurchase{"pric_short"};
+
     // Offers.
-    static constexpr BoolKey boughtStarterPack{"crow_coffee"};   ///< Store item 12, the starter pack, was bought.
-    static constexpr BoolKey boughtFirstPurchase{"pric_short"};  ///< Store item 13, sold once: the store drops its row.
-    static constexpr BoolKey boughtDailyDelivery{"bb_meeting"};  ///< Store item 26, the daily delivery, was bought.
-    static constexpr BoolKey boughtPremiumDelivery{"wedd_idl"};  ///< Store item 27, the premium delivery, was bought.
-    static constexpr IntKey dailyDeliveryStart{"proc_baseball"};        ///< First day of the daily delivery.
+    static constexpr BoolKey boughtStarterPack{"crow_coffee"};    ///< Store item 12, the starter pack, was bought.
+    static constexpr BoolKey boughtDailyDelivery{"bb_meeting"};   ///< Store item 26, the daily delivery, was bought.
+    static constexpr BoolKey boughtPremiumDelivery{"wedd_idl"};   ///< Store item 27, the premium delivery, was bought.
+    static constexpr IntKey dailyDeliveryStart{"proc_baseball"};  ///< First day of the daily delivery.
     static constexpr IntKey premiumDeliveryStart{"disc_cryptography"};  ///< First day of the premium delivery.
     static constexpr IntKey starterPackTime{"beac_compiler"};  ///< Timer of the starter-pack offer; 0 while none runs.
     static constexpr IntKey limitedOfferTime{"many_shy"};      ///< Time of the limited offer.
