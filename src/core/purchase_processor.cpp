@@ -94,7 +94,7 @@ void StoreCoinsYear::DcomShowOurDnaAd() {
 void StoreCoinsYear::costDisturbPreventAndUpdateStoreState(int bundle) {
     if (!within(bundle, 1, std::ssize(bundles))) return;
     const Bundle& contents = bundles[bundle - 1];
-    Key::coins.add(contents.coins);
+    addCoins(contents.coins);
     for (const ShowBuyToolType kind : bundleBoosters) addBoosters(kind, contents.eachBooster);
 }
 
@@ -103,7 +103,14 @@ void StoreCoinsYear::grantCoins(const CoinGrant& grant) {
     host.UpdateGoldProcess(grant);
     CoinStoreView* store = host.heldCoinStore();
     if (store && !grant.piggy) store->updateNondependentNum();
-    if (store && grant.extraPack) store->updateCompatibleNodePos();
+    if (grant.extraPack) {
+        // Sold once: a store that is not on hand drops the row when it lays its list out.
+        if (store) {
+            store->updateCompatibleNodePos();
+        } else {
+            Key::boughtFirstPurchase.set(true);
+        }
+    }
 }
 
 void StoreCoinsYear::grantCoinPack(const CoinGrant& grant) {

@@ -60,6 +60,10 @@ TEST_F(Purchases, ABundleIsGrantedHereWhileNoStoreIsHeld) {
         EXPECT_EQ(stored(key), 3) << key;
     }
     EXPECT_EQ(UserData::getAirportCount(), 1000);
+
+    Key::coins.set(maxCoins - 100);
+    buy({11});
+    EXPECT_EQ(UserData::getAirportCount(), maxCoins) << "a bundle stops at the cap like every other grant";
 }
 
 TEST_F(Purchases, EachItemLeavesItsMarkAndMostRemoveTheAds) {

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "app/transition_scene.h"
+#include "core/java/java_reports.h"
 #include "core/player/keys.h"
+#include "core/store_items.h"
 #include "engine/scene/stage.h"
 #include "shop/bonus/drop_rules.h"
 #include "support/test_host.h"
@@ -132,4 +134,22 @@ TEST_F(BallDrop, SlowEveryDropOfTheObstaclesCycleEndsInABinAndEveryBinIsReached)
     EXPECT_EQ(drops.size(), DropRules::bins);
     for (const auto& [bin, count] : drops) std::printf("bin %d: %d drops\n", bin, count);
     std::printf("longest drop: %.1f s\n", longest);
+}
+
+TEST_F(BallDrop, PurchasesReachTheCoinBarOnceAndOthersWaitForTheirScene) {
+    enter(1, 0);
+    const int birds = Key::birds.get();
+    for (const int item : {StoreItem::firstCoinPack + 1, StoreItem::giftPack, StoreItem::specialOffer}) {
+        JavaReports::notifyItemBought(item);
+    }
+    game->wait(1);
+    EXPECT_EQ(Key::coins.get(), 1000);
+    EXPECT_EQ(Key::birds.get(), birds + 2) << "the gift pack";
+    EXPECT_TRUE(Key::boughtSpecialOffer.get()) << "only the home scene grants it";
+
+    game->tap("ok_button");
+    game->wait(1);
+    EXPECT_EQ(game->textAt("coin_bar/coin_count"), "1000");
+    game->wait(5);
+    EXPECT_EQ(Key::coins.get(), 1000);
 }

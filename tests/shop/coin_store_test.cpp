@@ -57,16 +57,24 @@ TEST_F(CoinStore, EveryArrangementKeepsItsButtonsApartAndInsideTheList) {
 }
 
 TEST_F(CoinStore, TheFirstPurchaseLeavesTheListForGood) {
-    enter();
-    PassDefaultInt("shopInTimes", 5);
-    openStore();
-    ASSERT_TRUE(showsRow(8));
-    deliver(13);
-    EXPECT_FALSE(showsRow(8));
-    relaunch();
-    enter();
-    openStore();
-    EXPECT_FALSE(showsRow(8));
+    for (const bool storeOnHand : {true, false}) {
+        SCOPED_TRACE(storeOnHand ? "bought in the store" : "reported where no store was opened");
+        enter();
+        Key::boughtFirstPurchase.set(false);
+        PassDefaultInt("shopInTimes", 5);
+        if (storeOnHand) {
+            openStore();
+            ASSERT_TRUE(showsRow(8));
+        }
+        deliver(13);
+        if (storeOnHand) {
+            EXPECT_FALSE(showsRow(8));
+        }
+        relaunch();
+        enter();
+        openStore();
+        EXPECT_FALSE(showsRow(8));
+    }
 }
 
 TEST_F(CoinStore, TheExtraCoinsOfferFollowsACoinPackAndStopsAtZero) {

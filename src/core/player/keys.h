@@ -53,6 +53,9 @@ struct Key {
     static constexpr BoolKey boughtSmallPack{"fan_farther"};     ///< Store item 34, the small pack.
     static constexpr BoolKey boughtSweetGift{"buy_sweet_gift"};  ///< Store item 35, the sweet gift.
 
+    /// Store item 13 is sold once: the coin store drops its row for good.
+    static constexpr BoolKey boughtFirstPurchase{"pric_short"};
+
     // Offers.
     static constexpr BoolKey boughtStarterPack{"crow_coffee"};    ///< Store item 12, the starter pack, was bought.
     static constexpr BoolKey boughtDailyDelivery{"bb_meeting"};   ///< Store item 26, the daily delivery, was bought.

@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr IntKey timesLaidOut{"shopInTimes"};
-constexpr BoolKey firstPurchaseBought{"pric_short"};
 
 constexpr ResourceId noticePanel{860}, noticeCaption{861}, firstPurchaseCaption{865}, rowCaption{866};
 constexpr ResourceId piggyCaption{869}, greyedBuyMark{97};
@@ -74,7 +73,7 @@ StoreList::StoreList(ScrollView* view, const std::function<void(int)>& buy) : vi
 }
 
 void StoreList::layOut() {
-    const bool first = timesLaidOut.add(1) > layoutsBeforeFirstPurchase && !firstPurchaseBought.get();
+    const bool first = timesLaidOut.add(1) > layoutsBeforeFirstPurchase && !Key::boughtFirstPurchase.get();
     const bool piggy = Key::piggyGold.get() >= PiggyGold::full && Key::piggyActive.get();
     const bool gift = Key::highestLevel.get() >= giftFromLevel;
     rows_[StoreRow::bundle]->setVisible(false);
@@ -108,8 +107,8 @@ void StoreList::FlagRingBankItemState() {
 }
 
 void StoreList::retireFirstPurchase() {
-    if (firstPurchaseBought.get()) return;
-    firstPurchaseBought.set(true);
+    if (Key::boughtFirstPurchase.get()) return;
+    Key::boughtFirstPurchase.set(true);
     const Action shrink = spawn(scaleTo(retireSeconds, 0.1f), fadeOut(retireSeconds));
     rows_[StoreRow::firstPurchase]->run(sequence(shrink, call([this] { layOut(); })));
 }
