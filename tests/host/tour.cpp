@@ -1,0 +1,165 @@
+#include "host/tour.h"
+
+#include <cstdlib>
+
+#include "app/transition_scene.h"
+#include "core/player/user_data.h"
+#include "online/server_clock.h"
+#include "support/legibility.h"
+
+using engine::Rect;
+
+namespace {
+
+/// A caption's box includes its outline and the room for accents.
+constexpr float slack = 12;
+/// The coin pack that a bought step delivers.
+constexpr int coinPackItem = 1;
+
+/// Its pandas sit behind a wall, above rows of colours for the shots and lanterns.
+constexpr std::string_view colourfulLevel = R"(
+shots 5
+stars 1000 2000 3000
+order B R Y G
+grid
+B@ B@ B@ B B B B B B B B B
+ ** ** ** ** ** ** ** ** ** ** **
+R R Y Y B B G G R R Y Y
+ B G G R R Y Y B B G G
+Y Y B B G G R R Y Y B B
+)";
+
+/// Its only way to the pandas lies through a skull.
+constexpr std::string_view skullLevel = R"(
+shots 10
+stars 1000 2000 3000
+order B B B B
+grid
+B@ B@ B@ B B B B B B B B B
+ ** ** ** ** ** ** ** ** ** ** **
+** ** ** ** ** XX XX ** ** ** ** **
+)";
+
+/// How far two boxes reach into each other, in the direction in which it is least.
+float overlap(const Rect& one, const Rect& other) {
+    return std::min(std::min(one.right(), other.right()) - std::max(one.left(), other.left()),
+                    std::min(one.top(), other.top()) - std::max(one.bottom(), other.bottom()));
+}
+
+std::string_view parentOf(std::string_view path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+}  // namespace
+
+Tour::Tour(drive::Options options) : HomeTest(std::move(options)) {
+    game->waitUntil(WinterTimeData::netCriticalIsReady);
+    prepareSave();
+    arrive(level);
+    waitFor("daily_claim_button");
+    inspect("daily_gift");
+    game->tap("daily_claim_button");
+    game->wait(5);
+}
+
+void Tour::prepareSave() {
+    Key::language.set(std::get<Language>(GetParam()).id);
+    InitMenuString();
+    Key::coins.set(5000);
+    Key::wardrobePandas.set(300);
+    Key::piggyGold.set(420);
+    Key::piggyActive.set(true);
+    Key::showLevelStartDialog.set(true);
+    for (const char* seen : {"bShowCosplay", "firstBuildFull", "jacket_buy_2", "bShowFarm"}) setTheatreBool(seen, true);
+}
+
+void Tour::take(const std::vector<Route>& routes) {
+    for (const Route& route : routes) {
+        begin(route.start);
+        game->wait(3);
+        if (route.start != Start::home || &route == &routes.front()) inspect(route.name);
+        int stop = 0;
+        for (const Step& step : route.steps) {
+            takeStep(step);
+            inspect(fillIn("%s_%d", route.name, ++stop));
+        }
+    }
+}
+
+void Tour::begin(Start start) {
+    allowVideos();
+    Key::lives.set(4);
+    Key::continueVideosToday.set(99);  // So that the wheel is offered.
+    Key::boxStars.set(start == Start::fullStarBox ? 20 : 7);
+    PassDefaultInt("loseTimes", start == Start::lostLevelAgain ? 5 : 0);
+    switch (start) {
+        case Start::home:
+        case Start::fullStarBox: return arrive(level);
+        case Start::relaunch:
+            Key::launches.set(5);
+            restart();
+            game->launch();
+            game->waitUntil(WinterTimeData::netCriticalIsReady);
+            return;
+        case Start::skullLevel: return play(level, skullLevel);
+        case Start::level: return play(level, colourfulLevel);
+        case Start::wonLevel:
+            play(level, easyLevel);
+            shoot();
+            return game->wait(12);
+        case Start::lostLevel:
+        case Start::lostLevelAgain:
+            play(level, walledLevel(1));
+            shoot();
+            return game->wait(2);
+    }
+}
+
+void Tour::takeStep(const Step& step) {
+    if (step.button == video) {
+        watchVideo();
+    } else if (step.button == bought) {
+        JavaReports::notifyItemBought(coinPackItem);
+    } else if (step.button == shot) {
+        shoot();
+    } else {
+        tapWhenThere(step.button);
+    }
+    game->wait(step.settle);
+}
+
+void Tour::inspect(const std::string& stop) {
+    SCOPED_TRACE(stop);
+    drive::View view = game->view();
+    // What the last stop showed may now lie under a popup.
+    const std::vector<drive::ShownText> earlier = std::exchange(textsSeen_, view.texts);
+    std::erase_if(view.texts, [&](const drive::ShownText& text) {
+        return std::ranges::any_of(earlier,
+                                   [&](const auto& old) { return old.path == text.path && old.text == text.text; });
+    });
+    for (auto text = view.texts.begin(); text != view.texts.end(); ++text) {
+        const Rect& box = text->box;
+        if (box.right() < 0 || box.left() > 720) continue;  // On a page that has slid away.
+        EXPECT_TRUE(box.left() > -slack && box.right() < 720 + slack) << text->path << " leaves the screen";
+        if (text->fontSize) {
+            EXPECT_GE(*text->fontSize, smallestReadableFont) << text->path << " is too small: " << text->text;
+        }
+        for (const drive::ShownButton& button : view.buttons) {
+            if (parentOf(text->path) != button.path || !button.box.contains(box.centre())) continue;
+            EXPECT_LT(box.size.width, button.box.size.width + slack) << text->path << " is wider than its button";
+        }
+        for (auto other = view.texts.begin(); other != text; ++other) {
+            if (parentOf(other->path) != parentOf(text->path)) continue;
+            EXPECT_LT(overlap(box, other->box), slack) << text->path << " runs into " << other->path;
+        }
+    }
+    if (!std::getenv("PLIMBO_TOUR_PICTURES")) return;
+    const auto& [language, tall] = GetParam();
+    savePicture(fillIn("tour_%s%s_%s", std::string(language.tag), tall ? "_tall" : "", stop));
+}
+
+std::string nameOf(const testing::TestParamInfo<TourParameters>& info) {
+    std::string name(std::get<Language>(info.param).tag);
+    std::erase(name, '-');
+    return name + (std::get<bool>(info.param) ? "Tall" : "");
+}
