@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include <span>
+
 #include "app/transition_scene.h"
 #include "core/player/user_data.h"
+#include "drive/board_host.h"
 #include "online/server_clock.h"
 #include "support/legibility.h"
 
@@ -28,6 +31,22 @@ R R Y Y B B G G R R Y Y
  B G G R R Y Y B B G G
 Y Y B B G G R R Y Y B B
 )";
+
+/// Under walls hang four pairs of red, each below three of blue or yellow, so that each shot of the combo bursts a
+/// group: a pair, then the three above it.
+constexpr std::string_view pairsLevel = R"(
+shots 20
+stars 1000 2000 3000
+order R B R Y R Y R B
+grid
+P@ P@ P@ P P P P P P P P P
+ ** ** ** ** ** ** ** ** ** ** **
+** ** ** ** ** ** ** ** ** ** ** **
+ B B Y Y Y B B B Y Y Y
+R R ** R R ** R R ** R R **
+)";
+/// Where each shot of the combo lands: below a pair, then in the gap that it leaves.
+constexpr Cell comboShots[] = {{5, 6}, {4, 7}, {5, 3}, {4, 4}, {5, 9}, {4, 10}, {5, 0}};
 
 /// Its only way to the pandas lies through a skull.
 constexpr std::string_view skullLevel = R"(
@@ -99,9 +118,13 @@ void Tour::begin(Start start) {
             Key::launches.set(5);
             restart();
             game->launch();
-            game->waitUntil(WinterTimeData::netCriticalIsReady);
+            ASSERT_TRUE(game->waitUntil([&] { return game->scene() == "home"; }));
             return;
         case Start::skullLevel: return play(level, skullLevel);
+        case Start::comboLevel:
+            play(level + 1, pairsLevel);  // Which has not been played, so that its colours come in order.
+            for (const Cell cell : std::span(comboShots).first(std::size(comboShots) - 1)) fireAt(cell);
+            return;
         case Start::level: return play(level, colourfulLevel);
         case Start::wonLevel:
             play(level, easyLevel);
@@ -122,10 +145,19 @@ void Tour::takeStep(const Step& step) {
         JavaReports::notifyItemBought(coinPackItem);
     } else if (step.button == shot) {
         shoot();
+    } else if (step.button == lastOfCombo) {
+        fireAt(std::end(comboShots)[-1]);
     } else {
         tapWhenThere(step.button);
     }
     game->wait(step.settle);
+}
+
+void Tour::fireAt(Cell cell) {
+    ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));
+    const auto point = drive::aimPointFor(board().field(), cell);
+    ASSERT_TRUE(point) << "no shot reaches " << testing::PrintToString(cell);
+    game->tap(*point);
 }
 
 void Tour::inspect(const std::string& stop) {
@@ -137,6 +169,8 @@ void Tour::inspect(const std::string& stop) {
         return std::ranges::any_of(earlier,
                                    [&](const auto& old) { return old.path == text.path && old.text == text.text; });
     });
+    // The points of single bubbles rise from each one as it goes, as close together as the bubbles were.
+    std::erase_if(view.texts, [](const drive::ShownText& text) { return text.path.ends_with("bubble_points"); });
     for (auto text = view.texts.begin(); text != view.texts.end(); ++text) {
         const Rect& box = text->box;
         if (box.right() < 0 || box.left() > 720) continue;  // On a page that has slid away.

@@ -20,14 +20,17 @@ enum class Start {
     wonLevel,
     /// Lost for the fifth time in a row, which brings the twenty-minute offer.
     lostLevelAgain,
+    /// Six shots in a row have burst a group; `lastOfCombo` fires the seventh.
+    comboLevel,
     /// A shot that lands on a skull ends the play.
     skullLevel,
     /// The game is started again, as on a later day.
     relaunch,
 };
 
-/// `video` watches one instead of tapping; `bought` has the Java side deliver the last item asked for.
-constexpr std::string_view video = "(video)", bought = "(bought)", shot = "(shot)";
+/// Steps other than taps: `video` watches one, `bought` has the Java side deliver a coin pack, `shot` fires straight
+/// up.
+constexpr std::string_view video = "(video)", bought = "(bought)", shot = "(shot)", lastOfCombo = "(combo)";
 
 struct Step {
     constexpr Step(std::string_view button, float settle = 4.5f) : button(button), settle(settle) {}
@@ -59,6 +62,8 @@ protected:
     void take(const std::vector<Route>& routes);
     void begin(Start start);
     void takeStep(const Step& step);
+    /// Fires once the board takes touches, so that the shot lands in that cell.
+    void fireAt(Cell cell);
     /// Checks the captions that have come up since the last stop, and keeps a picture.
     void inspect(const std::string& stop);
 
@@ -66,7 +71,6 @@ private:
     void prepareSave();
 
     std::vector<drive::ShownText> textsSeen_;
-    std::string lastItemAsked_;
 };
 
 std::string nameOf(const testing::TestParamInfo<TourParameters>& info);
