@@ -25,7 +25,7 @@ const std::vector<Route> routes{
     {"give_up", Start::lostLevel, {"main_panel/close_button", "continue_close_button"}},
     {"lose_offer", Start::lostLevelAgain, {"main_panel/close_button", "continue_close_button", "close_button"}},
     {"skull", Start::skullLevel, {shot}},
-    {"combo", Start::comboLevel, {{lastOfCombo, 1.2f}}},
+    {"combo", Start::comboLevel, {{lastOfCombo, 1.5f}}},
     {"win", Start::wonLevel, {"main_panel/close_button", "unlocked_ok_button"}},
 };
 
