@@ -114,6 +114,7 @@ void Tour::begin(Start start) {
     switch (start) {
         case Start::home:
         case Start::fullStarBox: return arrive(level);
+        case Start::regularShopper: PassDefaultInt("shopInTimes", 10); return arrive(level);
         case Start::relaunch:
             Key::launches.set(5);
             restart();

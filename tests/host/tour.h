@@ -15,6 +15,8 @@
 enum class Start {
     home,
     fullStarBox,
+    /// The coin store has been opened often, which brings its first-purchase offer.
+    regularShopper,
     level,
     lostLevel,
     wonLevel,

@@ -5,6 +5,7 @@ namespace {
 
 const std::vector<Route> routes{
     {"lives", Start::home, {"add_lives_button", "lives_2/offer_button", "ok_button", "free_coins_button"}},
+    {"first_purchase", Start::regularShopper, {"coin_panel/plus_button"}},
     {"store", Start::home, {"coin_panel/plus_button", "coins_1/buy_button", bought}},
     {"daily", Start::home, {"daily_button"}},
     {"piggy", Start::home, {"piggy_button"}},
