@@ -89,8 +89,10 @@ const std::vector<Route> routes{
     {"promo_settings", Start::home, {"settings_button", "more_games_button"}},
     {"promo_big_ad", Start::home, {"settings_button", "quit_button"}},
     {"promo_rate", Start::home, {"home_rate_button"}},
+    {"promo_piggy", Start::home, {"piggy_button"}},
     {"promo_level_start", Start::home, {"play_button/play_button", "swap_seat/swap_seat"}},
     {"promo_level", Start::level, {"settings_button", "quit_button"}},
+    {"promo_booster", Start::level, {"red_lantern/red_lantern"}},
     {"promo_lost", Start::lostLevel, {"main_panel/close_button"}},
     {"promo_start_ad", Start::relaunch, {}},
 };
