@@ -16,8 +16,6 @@ namespace {
 
 /// A caption's box includes its outline and the room for accents.
 constexpr float slack = 12;
-/// The coin pack that a bought step delivers.
-constexpr int coinPackItem = 1;
 
 /// Its pandas sit behind a wall, above rows of colours for the shots and lanterns.
 constexpr std::string_view colourfulLevel = R"(
@@ -86,8 +84,6 @@ void Tour::prepareSave() {
     InitMenuString();
     Key::coins.set(5000);
     Key::wardrobePandas.set(300);
-    Key::piggyGold.set(420);
-    Key::piggyActive.set(true);
     Key::showLevelStartDialog.set(true);
     for (const char* seen : {"bShowCosplay", "firstBuildFull", "jacket_buy_2", "bShowFarm"}) setTheatreBool(seen, true);
 }
@@ -108,12 +104,15 @@ void Tour::take(const std::vector<Route>& routes) {
 void Tour::begin(Start start) {
     allowVideos();
     Key::lives.set(4);
+    Key::piggyGold.set(420);  // Which a won level fills.
+    Key::piggyActive.set(true);
     Key::continueVideosToday.set(99);  // So that the wheel is offered.
     Key::boxStars.set(start == Start::fullStarBox ? 20 : 7);
     PassDefaultInt("loseTimes", start == Start::lostLevelAgain ? 5 : 0);
     switch (start) {
         case Start::home:
         case Start::fullStarBox: return arrive(level);
+        case Start::homeWithoutVideos: JavaReports::sendVideoStatus(0); return arrive(level);
         case Start::regularShopper: PassDefaultInt("shopInTimes", 10); return arrive(level);
         case Start::relaunch:
             Key::launches.set(5);
@@ -142,8 +141,8 @@ void Tour::begin(Start start) {
 void Tour::takeStep(const Step& step) {
     if (step.button == video) {
         watchVideo();
-    } else if (step.button == bought) {
-        JavaReports::notifyItemBought(coinPackItem);
+    } else if (step.button.starts_with(bought)) {
+        JavaReports::notifyItemBought(std::stoi(std::string(step.button.substr(bought.size()))));
     } else if (step.button == shot) {
         shoot();
     } else if (step.button == lastOfCombo) {

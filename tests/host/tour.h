@@ -20,6 +20,8 @@ enum class Start {
     level,
     lostLevel,
     wonLevel,
+    /// The Java side has no video to show.
+    homeWithoutVideos,
     /// Lost for the fifth time in a row, which brings the twenty-minute offer.
     lostLevelAgain,
     /// Six shots in a row have burst a group; `lastOfCombo` fires the seventh.
@@ -30,9 +32,9 @@ enum class Start {
     relaunch,
 };
 
-/// Steps other than taps: `video` watches one, `bought` has the Java side deliver a coin pack, `shot` fires straight
-/// up.
-constexpr std::string_view video = "(video)", bought = "(bought)", shot = "(shot)", lastOfCombo = "(combo)";
+/// Steps other than taps: `video` watches one, `shot` fires straight up, and "(bought N)" has the Java side deliver
+/// store item N.
+constexpr std::string_view video = "(video)", shot = "(shot)", lastOfCombo = "(combo)", bought = "(bought ";
 
 struct Step {
     constexpr Step(std::string_view button, float settle = 4.5f) : button(button), settle(settle) {}

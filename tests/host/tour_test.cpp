@@ -5,10 +5,14 @@ namespace {
 
 const std::vector<Route> routes{
     {"lives", Start::home, {"add_lives_button", "lives_2/offer_button", "ok_button", "free_coins_button"}},
-    {"first_purchase", Start::regularShopper, {"coin_panel/plus_button"}},
-    {"store", Start::home, {"coin_panel/plus_button", "coins_1/buy_button", bought}},
+    {"first_purchase",
+     Start::regularShopper,
+     {"coin_panel/plus_button", "coins_8/buy_button", "(bought 13)", "main_panel/close_button"}},
+    {"store", Start::home, {"coin_panel/plus_button", "coins_1/buy_button", "(bought 1)", "main_panel/close_button"}},
+    {"gift_pack", Start::home, {"coin_panel/plus_button", "coins_10/buy_button", "(bought 22)"}},
     {"daily", Start::home, {"daily_button"}},
-    {"piggy", Start::home, {"piggy_button"}},
+    {"piggy", Start::home, {"piggy_button", "usual_view/action_button", "(bought 14)", "collect_button"}},
+    {"no_video", Start::homeWithoutVideos, {"free_coins_tab", "item_3/btn"}},
     {"rate", Start::home, {"home_rate_button"}},
     {"settings", Start::home, {"settings_button", "language_button"}},
     {"gift_cards", Start::home, {"gift_video_button", video, "btn_gift_5"}},
@@ -27,7 +31,7 @@ const std::vector<Route> routes{
     {"lose_offer", Start::lostLevelAgain, {"main_panel/close_button", "continue_close_button", "close_button"}},
     {"skull", Start::skullLevel, {shot}},
     {"combo", Start::comboLevel, {{lastOfCombo, 1.5f}}},
-    {"win", Start::wonLevel, {"main_panel/close_button", "unlocked_ok_button"}},
+    {"win", Start::wonLevel, {"main_panel/close_button", "unlocked_ok_button", "double_offer/double_offer", video}},
 };
 
 TEST_P(Tour, FindsEveryScreenWholeAndLegible) {
