@@ -58,6 +58,7 @@ void Effects::bubbleAniParallel(Vec2 position, float wait, const Flipbook& frame
 
 DigitLabel* Effects::pointsLabel(int zOrder) {
     auto* label = layer_.addChild(make<DigitLabel>("", "plw_hide.png", pointsDigit), zOrder);
+    label->setName("bubble_points");
     label->setSpacing(pointsSpacing);
     label->setVisible(false);
     return label;
