@@ -33,6 +33,9 @@ protected:
         hammer(panelButton);
         game->wait(2.6);
     }
+
+    /// Goes to the ball drop from the tab, and opens the free-coins popup there.
+    void openPopupInBallDrop();
 };
 
 engine::Node* runningHost() {
@@ -40,6 +43,15 @@ engine::Node* runningHost() {
         if (dynamic_cast<HostingLayer*>(child)) return child;
     }
     return nullptr;
+}
+
+void FreeCoinsTest::openPopupInBallDrop() {
+    openTab();
+    game->tap("item_2/btn");
+    ASSERT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
+    game->wait(1);
+    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
+    game->wait(1);
 }
 
 TEST(FreeCoinRulesTest, TheJarGainsACoinEveryHalfMinute) {
@@ -200,12 +212,8 @@ TEST_P(FreeCoinsTest, DropsComeBackEvenAfterABoxHasGivenOne) {
 }
 
 TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
-    openTab();
-    game->tap("item_2/btn");
-    ASSERT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
-    game->wait(1);
-    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
-    game->wait(1);
+    openPopupInBallDrop();
+    ASSERT_FALSE(HasFatalFailure());
     look("free_coins_ball_drop");
     EXPECT_FALSE(game->sees("item_2"));
     hammer(gift);
@@ -218,12 +226,8 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
 }
 
 TEST_P(FreeCoinsTest, AnOfferVideoOfThePopupShowsOneAndPaysNothing) {
-    openTab();
-    game->tap("item_2/btn");
-    ASSERT_TRUE(game->waitUntil([this] { return game->scene() == "ball-drop"; }));
-    game->wait(1);
-    GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(runningHost());
-    game->wait(1);
+    openPopupInBallDrop();
+    ASSERT_FALSE(HasFatalFailure());
     GameFreeCoinsAndPutIl::getInstance()->StationBtnPlaySockCoinsAndMoreLayerTouch(5);
     watchVideo();
     game->wait(1);
