@@ -210,10 +210,12 @@ TEST_P(BoxesTest, TheSpareBoxArtIsThereAndTheFirstTwoRewardsComeInBelowTheBox) {
     GameTreasureLongestSubset::getInstance()->showTorontoLastPos();
     game->wait(1.5);
     look("star_box_rewards_below");
+    const float claimTop = nodeIn(GameTreasureLongestSubset::getInstance(), "claim_button")->worldBox().top();
     for (const std::string_view slot : {"tool_1", "tool_2"}) {
-        const engine::Node* reward = nodeIn(GameTreasureLongestSubset::getInstance(), slot);
+        engine::Node* reward = nodeIn(GameTreasureLongestSubset::getInstance(), slot);
         EXPECT_TRUE(reward->visible());
         EXPECT_FLOAT_EQ(reward->scaleX(), 0.8f);
+        EXPECT_GT(nodeIn(reward, "prize_amount")->worldBox().bottom(), claimTop) << slot;
     }
 }
 

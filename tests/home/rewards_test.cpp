@@ -100,6 +100,7 @@ TEST_P(FreeCoinsTest, TheHiddenGiftCornerCountsDownAndLeadsToTheFreeCoins) {
     ASSERT_FALSE(game->sees("free_gift_corner"));
     nodeIn(&home(), "free_gift_corner")->setVisible(true);
     game->wait(1.1);
+    look("free_gift_corner");
     EXPECT_THAT(game->textAt("free_coins_button/clock_label"), testing::StartsWith("04:5"));
     tapAndSettle("free_coins_button");
     EXPECT_TRUE(game->sees(gift));

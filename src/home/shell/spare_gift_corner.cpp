@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view cornerEntry = "free_gift_corner";
 constexpr ResourceId button{101}, clockLabel{238};
 constexpr TextId caption{23};
-constexpr Size captionBox{85, 17};
+constexpr Size captionBox{112, 26};
 constexpr Vec2 firstPlace{86.09f, 960.6f}, belowPiggy{86.09f, 821.92f};
 constexpr int lastLevelWithoutGift = 8;
 
