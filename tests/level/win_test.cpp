@@ -122,3 +122,26 @@ TEST_F(LevelWinTest, CoinsFlyIntoThePiggyBankUntilItIsFull) {
     EXPECT_TRUE(isShown(scene().popups().piggyBank));
     EXPECT_TRUE(Key::piggyFirstNotice.get() && Key::piggySecondNotice.get());
 }
+
+TEST_F(LevelWinTest, AWonLevelCannotBeQuitOnTheWayToThePanel) {
+    // The settings open while the winning shot flies, and the quit comes after the win.
+    play(plainLevel, easyLevel);
+    ASSERT_TRUE(game->waitUntil([] { return board().isAccepting() && !hud().messageBanner.isShown(); }));
+    game->tap({360, 800});
+    game->back();
+    tapWhenThere("quit_button");
+    waitFor("play_button");
+    ASSERT_TRUE(scene().levelWon());
+    game->tap("quit_button");
+    game->wait(0.5);
+    EXPECT_FALSE(game->sees("play_button"));
+
+    // Nor does the back key open them again before the panel.
+    ASSERT_TRUE(game->waitUntil([this] { return game->sees("tx_you_win"); }, 10));
+    game->back();
+    game->wait(0.6);
+    EXPECT_FALSE(scene().settings().isOpen());
+    waitFor(next);
+    EXPECT_FALSE(game->sees("replay_button"));
+    EXPECT_EQ(getDefaultSeveral("failedTimes", 1), 1);
+}

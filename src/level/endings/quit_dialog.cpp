@@ -57,6 +57,8 @@ void QuitDialog::closeQuitDestinationLayer() {
 }
 
 void QuitDialog::onTrainQuitTouch() {
+    // A level that has just been won can no longer be given up.
+    if (hud_.scene.levelWon()) return closeQuitDestinationLayerAni();
     if (!Key::resultReported.get()) {
         Key::resultReported.set(true);
         sendMesseageWizardAndroid(JavaMessage::levelAidedOrLost + hud_.play.levelIndex);
