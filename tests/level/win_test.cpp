@@ -123,20 +123,22 @@ TEST_F(LevelWinTest, CoinsFlyIntoThePiggyBankUntilItIsFull) {
     EXPECT_TRUE(Key::piggyFirstNotice.get() && Key::piggySecondNotice.get());
 }
 
-TEST_F(LevelWinTest, AWonLevelCannotBeQuitOnTheWayToThePanel) {
-    // The settings open while the winning shot flies, and the quit comes after the win.
+TEST_F(LevelWinTest, AWonLevelCannotBeQuit) {
+    // The settings open while the winning shot flies. The quit waits for it to land, and is then refused.
     play(plainLevel, easyLevel);
     ASSERT_TRUE(game->waitUntil([] { return board().isAccepting() && !hud().messageBanner.isShown(); }));
     game->tap({360, 800});
     game->back();
-    tapWhenThere("quit_button");
-    waitFor("play_button");
-    ASSERT_TRUE(scene().levelWon());
+    ASSERT_TRUE(game->waitUntil([this] { return game->canTap("quit_button"); }));
     game->tap("quit_button");
-    game->wait(0.5);
+    ASSERT_TRUE(game->waitUntil([this] { return game->canTap("play_button"); }));
+    ASSERT_FALSE(scene().levelWon());
+    game->tap("quit_button");
+    game->wait(1.5);
+    EXPECT_TRUE(scene().levelWon());
     EXPECT_FALSE(game->sees("play_button"));
 
-    // Nor does the back key open them again before the panel.
+    // Nor does the back key open the settings again before the panel.
     ASSERT_TRUE(game->waitUntil([this] { return game->sees("tx_you_win"); }, 10));
     game->back();
     game->wait(0.6);
