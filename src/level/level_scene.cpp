@@ -122,7 +122,7 @@ void ArraySceneWave::onKeyReleased() {
         return;
     } else if (held.rateUs) {
         held.rateUs->onBtnCloseEvaluationTouch();
-    } else {
+    } else if (settings().isOpen() || !levelWon_) {
         settings().toggleByBackKey();
     }
 }

@@ -35,6 +35,8 @@ public:
     engine::Node& dimMask() const { return *dimMask_; }
     /// Play has ended, and has not been continued.
     bool resultShown() const { return resultShown_; }
+    /// The board has freed the last panda: nothing but the win panel may end this play.
+    bool levelWon() const { return levelWon_; }
 
     // For the HUD.
     /// Turns on the arrow and glow of super sight.
@@ -159,5 +161,6 @@ private:
     float secondClock_ = 0;
     bool levelRunning_ = false;
     bool resultShown_ = false;
+    bool levelWon_ = false;
     bool winShown_ = false;
 };

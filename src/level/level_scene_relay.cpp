@@ -46,7 +46,7 @@ void ArraySceneWave::WonderSilentlyNotifySettingBtn() {
 }
 
 void ArraySceneWave::gameThrowTelephoneResetData() {
-    resultShown_ = winShown_ = false;
+    resultShown_ = levelWon_ = winShown_ = false;
     panda_->reset();
     aimLight_->reset();
     backdrop_->hideStand();
@@ -81,6 +81,7 @@ void ArraySceneWave::bubbleLayerTwiceGuiReadyGoPanel() {
 
 void ArraySceneWave::bubbleTonightNotifySetMouseHappy(bool won) {
     resultShown_ = true;
+    levelWon_ |= won;
     aimLight_->hideAll();
     if (won) hud_->parts().topBar.setClockRunning(false);
     panda_->updateMainlandState(won ? GamePeopleType::won : GamePeopleType::lost);

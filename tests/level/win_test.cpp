@@ -122,3 +122,28 @@ TEST_F(LevelWinTest, CoinsFlyIntoThePiggyBankUntilItIsFull) {
     EXPECT_TRUE(isShown(scene().popups().piggyBank));
     EXPECT_TRUE(Key::piggyFirstNotice.get() && Key::piggySecondNotice.get());
 }
+
+TEST_F(LevelWinTest, AWonLevelCannotBeQuit) {
+    // The settings open while the winning shot flies. The quit waits for it to land, and is then refused.
+    play(plainLevel, easyLevel);
+    ASSERT_TRUE(game->waitUntil([] { return board().isAccepting() && !hud().messageBanner.isShown(); }));
+    game->tap({360, 800});
+    game->back();
+    ASSERT_TRUE(game->waitUntil([this] { return game->canTap("quit_button"); }));
+    game->tap("quit_button");
+    ASSERT_TRUE(game->waitUntil([this] { return game->canTap("play_button"); }));
+    ASSERT_FALSE(scene().levelWon());
+    game->tap("quit_button");
+    game->wait(1.5);
+    EXPECT_TRUE(scene().levelWon());
+    EXPECT_FALSE(game->sees("play_button"));
+
+    // Nor does the back key open the settings again before the panel.
+    ASSERT_TRUE(game->waitUntil([this] { return game->sees("tx_you_win"); }, 10));
+    game->back();
+    game->wait(0.6);
+    EXPECT_FALSE(scene().settings().isOpen());
+    waitFor(next);
+    EXPECT_FALSE(game->sees("replay_button"));
+    EXPECT_EQ(getDefaultSeveral("failedTimes", 1), 1);
+}

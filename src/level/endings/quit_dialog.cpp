@@ -18,6 +18,7 @@ constexpr TextId titleText{128}, warningText{402}, quitText{451}, cancelText{215
 constexpr Size quitBox{230, 53}, cancelBox{230, 59};
 constexpr PopupStyle style{.opening = {0, 55}, .idle = Frames{55, 115}};
 constexpr int popupZ = 1;
+constexpr float restCheckSeconds = 0.1f;
 
 }  // namespace
 
@@ -57,6 +58,12 @@ void QuitDialog::closeQuitDestinationLayer() {
 }
 
 void QuitDialog::onTrainQuitTouch() {
+    if (!popup_ || !popup_->isOpen()) return;
+    // A level that has been won can no longer be given up, and a shot under way may still win it.
+    if (hud_.scene.levelWon()) return closeQuitDestinationLayerAni();
+    if (!hud_.board().isEnabled() && !hud_.scene.resultShown()) {
+        return hud_.layer.after(restCheckSeconds, [this] { onTrainQuitTouch(); });
+    }
     if (!Key::resultReported.get()) {
         Key::resultReported.set(true);
         sendMesseageWizardAndroid(JavaMessage::levelAidedOrLost + hud_.play.levelIndex);
