@@ -83,7 +83,11 @@ void ArraySceneWave::bubbleTonightNotifySetMouseHappy(bool won) {
     resultShown_ = true;
     levelWon_ |= won;
     aimLight_->hideAll();
-    if (won) hud_->parts().topBar.setClockRunning(false);
+    if (won) {
+        hud_->parts().topBar.setClockRunning(false);
+        // The offer of more shots can pop in while the winning shot is still in flight.
+        hud_->parts().toolBar.hideEncapsulationBubbleBtn();
+    }
     panda_->updateMainlandState(won ? GamePeopleType::won : GamePeopleType::lost);
 }
 

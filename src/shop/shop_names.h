@@ -12,4 +12,6 @@ struct ShopNode {
 
 struct ShopText {
     static constexpr TextId ok{11}, success{212}, videosUsedUp{299};
+    /// A number of hours, short.
+    static constexpr TextId hours{488};
 };

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "data/level_table.h"
 #include "support/level_scene_test.h"
 
@@ -56,6 +58,19 @@ TEST_F(LevelWinTest, LaterLevelsLeadHomeByEitherButton) {
     game->tap("win_body/close_button");
     EXPECT_EQ(gameBackType.get(), GameBackType::winPanelClosed);
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 40013"));
+}
+
+TEST_F(LevelWinTest, TheOfferOfMoreShotsLeavesWithTheWinningShot) {
+    // The offer pops in as the shots fall to what it adds (five or ten, by the save); here the shot that brings them
+    // there wins the level.
+    for (const int added : {5, 10}) {
+        std::string level{easyLevel};
+        level.replace(level.find("shots 8"), 7, "shots " + std::to_string(added + 1));
+        play(plainLevel, level);
+        shoot();
+        waitFor(next);
+        EXPECT_FALSE(game->sees("add_bubbles_offer/add_bubbles_offer")) << added;
+    }
 }
 
 TEST_F(LevelWinTest, TheLastLevelIsFiledUnderItsOwnIndex) {

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "core/text/tables.h"
 #include "support/shop_test.h"
 
 using namespace testing;
@@ -29,6 +32,18 @@ TEST_F(CoinStore, RowsAskForTheirPurchaseAndGrantNothing) {
     EXPECT_EQ(Key::coins.get(), coins);
     tap(store, {closeButton});
     EXPECT_FALSE(store->isShown());
+}
+
+TEST_F(CoinStore, TheHoursOfUnlimitedLivesAreWrittenInThePlayersLanguage) {
+    enter();
+    for (const auto& [language, hours] : {std::pair{0, "2h"}, {6, "2 Std."}, {5, "2時間"}}) {
+        Key::language.set(language);
+        InitMenuString();
+        StoreCoinsLayer* store = openStore();
+        for (int row = 3; row <= 6; ++row) EXPECT_EQ(textAt(store, {fillIn("coins_%d", row), "lives_hours"}), hours);
+        tap(store, {closeButton});
+        game->wait(1);
+    }
 }
 
 TEST_F(CoinStore, EveryArrangementKeepsItsButtonsApartAndInsideTheList) {

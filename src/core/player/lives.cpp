@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int secondsPerCoinPack = 2 * secondsPerHour;
+constexpr int secondsPerCoinPack = Lives::coinPackHours * secondsPerHour;
 
 long long periodSeconds(const Lives& lives) {
     switch (lives.mode) {

@@ -8,6 +8,8 @@ enum class LivesMode { normal = 0, day = 2, sixHours = 3, coinPacks = 4, halfDay
 /// The player's lives as a value, with their rules. `now` is a reading of `getAllRewrite()`.
 struct Lives {
     static constexpr int secondsPerLife = 1800;
+    /// Each coin pack of the larger sizes adds this many hours of unlimited lives.
+    static constexpr int coinPackHours = 2;
     /// The lives shop raises the maximum no further.
     static constexpr int highestMaximum = 7;
 

@@ -24,7 +24,7 @@ constexpr IntKeys taps{"enterGameTouchTimes_%s"};
 
 constexpr ResourceId adLayout{895}, dialog{888}, closeButton{45}, pictureFrame{904}, fullScreenFrame{905};
 constexpr ResourceId downloadButton{898}, quitButton{900}, cancelButton{901}, downloadCaption{902}, cancelCaption{903};
-constexpr TextId downloadText{241}, cancelText{130}, okText{11};
+constexpr TextId downloadText{241}, cancelText{130}, okText{11}, adMarkText{489};
 constexpr Size downloadBox{240, 50}, cancelBox{200, 66}, okBox{200, 60};
 constexpr Sound openSound{"zemko_pa_dec_national", SoundKind::ogg};
 constexpr Frames opening{0, 55}, idle{55, 115}, closing{182, 204};
@@ -146,6 +146,7 @@ void NodeArbitraryWrapperGame::showFullScreen(const GameInfo& game) {
     layout_->pose(0);
     setAllVisible({this, fullScreen_}, true);
     onShow_ = game;
+    setTextTonight(fullScreen_, "ad_caption", adMarkText);
     showNewBadge(badge_, "new", taps(imageStem(game)).get() == 0);
     if (!fullScreenPicture_->showCached(game)) return;
     if (shown_ == BigAdMode::ownAd) nextInRotation.set(GetAdIndex() + 1);

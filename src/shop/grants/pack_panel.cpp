@@ -1,8 +1,11 @@
 #include "shop/grants/pack_panel.h"
 
+#include <optional>
+
 #include "core/clock.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "shop/boosters/catalogue.h"
 #include "shop/shop_names.h"
@@ -19,11 +22,12 @@ constexpr int firstBlockingFrame = 28;
 
 struct Tile {
     std::string_view picture;
-    std::string amount;
+    std::string amount;  ///< Unless it is a number of hours.
+    std::optional<int> hours{};
 };
 
-std::string hours(int seconds) {
-    return fillIn("%dh", seconds / secondsPerHour);
+Tile hoursTile(std::string_view picture, int seconds) {
+    return {picture, {}, seconds / secondsPerHour};
 }
 
 std::vector<Tile> tilesOf(const Pack& pack) {
@@ -31,10 +35,10 @@ std::vector<Tile> tilesOf(const Pack& pack) {
     if (pack.coins > 0) tiles.push_back({"coins_2", fillIn("x%d", pack.coins)});
     if (pack.lives > 0) tiles.push_back({"heart", fillIn("x%d", pack.lives)});
     if (const Lives lives{.mode = pack.unlimitedLives}; lives.unlimited()) {
-        tiles.push_back({"heart_unlimited", hours(lives.secondsLeft(lives.since))});
+        tiles.push_back(hoursTile("heart_unlimited", lives.secondsLeft(lives.since)));
     }
     if (pack.freeBoosterPeriod != 0) {
-        tiles.push_back({"free_boosters", hours(freeBoosterPeriodSeconds(pack.freeBoosterPeriod))});
+        tiles.push_back(hoursTile("free_boosters", freeBoosterPeriodSeconds(pack.freeBoosterPeriod)));
     }
     for (const ShowBuyToolType kind : pack.boosters) {
         tiles.push_back({booster(kind).picture, fillIn("x%d", pack.eachBooster)});
@@ -76,7 +80,13 @@ void PackPanel::showPack(int packId, const Pack& pack) {
         auto* icon = nodeIn<Sprite>(node, "tile_icon");
         icon->setFrame(tiles[index].picture);
         fitToBox(icon, iconBox);
-        nodeIn<TextWidget>(node, fillIn("num_%d", index))->setText(tiles[index].amount);
+        auto* amount = nodeIn<Label>(node, fillIn("num_%d", index));
+        if (const std::optional<int> hours = tiles[index].hours) {
+            setFilledCaption(amount, ShopText::hours, {*hours});
+        } else {
+            amount->setText(tiles[index].amount);
+            amount->setScale(1);
+        }
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "core/player/lives.h"
 #include "core/screen.h"
 #include "core/ui/captions.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "shop/shop_names.h"
 
 using namespace engine;
 
@@ -44,16 +47,21 @@ void SuccessBanner::show(const CoinReceipt& receipt) {
 }
 
 void SuccessBanner::layOutItems(const CoinReceipt& receipt) {
-    const std::array<std::pair<Item, int>, 4> items{{{coinItem, receipt.coins},
-                                                     {colourBubbleItem, receipt.colourBubbles},
-                                                     {livesItem, receipt.lives},
-                                                     {unlimitedItem, receipt.unlimitedLives ? 2 : 0}}};
+    const std::array<std::pair<Item, int>, 4> items{
+        {{coinItem, receipt.coins},
+         {colourBubbleItem, receipt.colourBubbles},
+         {livesItem, receipt.lives},
+         {unlimitedItem, receipt.unlimitedLives ? Lives::coinPackHours : 0}}};
     std::vector<Node*> shown;
     for (const auto& [item, amount] : items) {
         Node* icon = nodeIn(this, item.icon);
         icon->setVisible(amount != 0);
         if (amount != 0) shown.push_back(icon);
-        setNumber(nodeIn<TextWidget>(icon, item.label), amount, item.icon == unlimitedItem.icon ? "%dh" : "%d");
+        if (item.icon == unlimitedItem.icon) {
+            setFilledCaption(nodeIn<Label>(icon, item.label), ShopText::hours, {amount});
+        } else {
+            setNumber(nodeIn<TextWidget>(icon, item.label), amount);
+        }
     }
     float x = -itemPitch * static_cast<float>(std::ssize(shown) - 1) / 2;
     for (Node* icon : shown) icon->setX(std::exchange(x, x + itemPitch));

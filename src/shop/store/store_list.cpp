@@ -1,6 +1,7 @@
 #include "shop/store/store_list.h"
 
 #include "core/player/keys.h"
+#include "core/player/lives.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "shop/popups/piggy_bank.h"
@@ -16,6 +17,9 @@ constexpr ResourceId noticePanel{860}, noticeCaption{861}, firstPurchaseCaption{
 constexpr ResourceId piggyCaption{869}, greyedBuyMark{97};
 constexpr const char* buyMark = "mub_1";
 constexpr const char* specialAmount = "num_1";
+constexpr const char* livesHours = "lives_hours";
+/// The coin packs that also give unlimited lives.
+constexpr int firstRowWithLives = 2, lastRowWithLives = 5;
 /// Fills the room below a list without special rows.
 constexpr const char* shopkeeper = "shopkeeper";
 
@@ -94,6 +98,9 @@ void StoreList::writeCaptions() {
     setTextTonight(rows_[StoreRow::piggyBank], piggyCaption, piggyText);
     setTextTonight(rows_[StoreRow::gift], rowCaption, giftText);
     setTextTonight(view_, noticeCaption, noticeText);
+    for (int row = firstRowWithLives; row <= lastRowWithLives; ++row) {
+        setFilledCaption(nodeIn<Label>(rows_[row], livesHours), ShopText::hours, {Lives::coinPackHours});
+    }
 }
 
 void StoreList::FlagRingBankItemState() {
