@@ -119,6 +119,23 @@ TEST_F(Drawing, BlendsByAlphaOrAddsLightWithinOneDrawCall) {
     EXPECT_EQ(game->stats().frame.drawCalls, 1);
 }
 
+TEST_F(Drawing, ALargeOpaquePictureCoversWhatIsUnderItAndNoMore) {
+    addPicture("red.png", squares(1, {red}));
+    addPicture("veil.png", squares(1, {{0, 255, 0, 128}}));
+    place(root, {{0, 0}, {100, 100}}, "veil.png");
+    place(root, {{0, 0}, {720, 400}}, "red.png");
+    place(root, {{0, 0}, {100, 100}}, "veil.png");
+    place(root, {{200, 0}, {100, 100}}, "veil.png")->setAdditive(true);
+    place(root, {{0, 500}, {720, 400}}, "red.png")->setOpacity(127.5f);
+    place(root, {{0, 1000}, {720, 280}}, "veil.png");
+    place(root, {{0, 1000}, {720, 280}}, "red.png")->setAdditive(true);
+    expectPixels({{{10, 10}, {127, 128, 0}},
+                  {{150, 10}, red},
+                  {{210, 10}, {255, 128, 0}},
+                  {{10, 600}, {128, 0, 0}},
+                  {{10, 1100}, {255, 128, 0}}});
+}
+
 TEST_F(Drawing, APictureAtHalfItsSizeLosesNoThinLine) {
     Image lines({40, 40});
     for (int y = 0; y < 40; ++y) {

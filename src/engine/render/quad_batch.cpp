@@ -13,6 +13,8 @@ constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 /// A CPU renderer samples every texture of a batch for every pixel of it. So small quads share a batch whatever
 /// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels.
 constexpr float affordableWaste = 0.25f;
+/// Of the screen.
+constexpr float largeShare = 0.2f;
 
 /// With premultiplied colours, light that hides nothing behind it is simply a colour without alpha.
 Pixel tintOf(const Paint& paint) {
@@ -45,6 +47,7 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::beginFrame(Size designSize, bool spreads) {
     toClipSpace_ = {.a = 2 / designSize.width, .d = 2 / designSize.height, .tx = -1, .ty = -1};
     spreads_ = spreads;
+    blends_ = true;
     drawCalls_ = 0;
 
     glEnable(GL_BLEND);
@@ -62,8 +65,11 @@ void QuadBatch::beginFrame(Size designSize, bool spreads) {
     describe(Shaders::spread, 2, GL_FLOAT, offsetof(Vertex, spread));
 }
 
-void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread) {
-    if (!hasRoomFor(texture, coverage)) flush();
+void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread, bool hides) {
+    // Blending a large picture that hides all behind it would only waste time.
+    const bool blends = !(hides && coverage >= largeShare && alphaThreshold_ == keepAllPixels);
+    if (!hasRoomFor(texture, coverage) || blends != blends_) flush();
+    blends_ = blends;
     coverage_ += coverage;
     if (texture != noTexture) texturedCoverage_ += coverage;
 
@@ -81,6 +87,11 @@ void QuadBatch::flush() {
         glBindTexture(GL_TEXTURE_2D, textures_[unit]);
     }
     shaders_.use(static_cast<int>(textures_.size()), alphaThreshold_, spreads_);
+    if (blends_) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * quadTriangles.size()), GL_UNSIGNED_SHORT,
                    nullptr);

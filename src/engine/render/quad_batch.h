@@ -19,8 +19,9 @@ public:
 
     /// With `spreads`, each pixel is the mean of four samples, its quad's `spread` away from its centre in the texture.
     void beginFrame(Size designSize, bool spreads);
-    /// `coverage` is the share of the screen that the quad covers.
-    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread);
+    /// `coverage` is the share of the screen that the quad covers; `hides` says that it has no transparent pixel, so
+    /// that it may be drawn without blending.
+    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread, bool hides = false);
     void flush();
     /// Quads from now on lose the pixels whose alpha is not above this.
     void setAlphaThreshold(float threshold);
@@ -46,6 +47,7 @@ private:
     Transform toClipSpace_;
     float alphaThreshold_ = keepAllPixels;
     bool spreads_ = false;
+    bool blends_ = true;
     int drawCalls_ = 0;
 
     std::vector<Vertex> vertices_;
