@@ -257,6 +257,38 @@ TEST_F(Drawing, WhatIsHiddenOrOffScreenIsNeitherDecodedNorDrawn) {
     EXPECT_EQ(game->stats().frame.drawCalls, 0);
 }
 
+TEST_F(Drawing, APictureDecodedAheadIsDrawnAsAnyOther) {
+    addPicture("sheet.png", squares(2, {red, green, blue, yellow}));
+    addPlist("sheet.plist",
+             "<key>texture</key><string>sheet.png</string><key>frames</key><dict>"
+             "<key>square</key><string>40 40 40 40 0 0 40 40</string></dict>");
+    addPlist("pictures.plist", "<key>square</key><string>sheet.plist</string>");
+    decodeAhead("square");
+    decodeAhead("absent");
+    place(root, {}, "square");
+    expectPixels({{{10, 10}, yellow}});
+}
+
+TEST(DecodingAhead, TheFirstDecodeTakesTheImageMadeElsewhereUnlessItFailed) {
+    constexpr PixelSize size{2, 2};
+    int sourced = 0;
+    const auto filled = [size](Pixel colour) {
+        Image image(size);
+        std::ranges::fill(image.pixels, colour);
+        return image;
+    };
+    Texture texture(size, [&] { return ++sourced, filled(red); });
+    texture.decodeAhead([&] { return filled(green); });
+    EXPECT_EQ(texture.decode().pixels[0], green);
+    texture.decodeAhead([] { return ADD_FAILURE(), Image(); });
+    EXPECT_EQ(texture.decode().pixels[0], red);
+
+    Texture failing(size, [&] { return ++sourced, filled(blue); });
+    failing.decodeAhead([] { return Image(); });
+    EXPECT_EQ(failing.decode().pixels[0], blue);
+    EXPECT_EQ(sourced, 2);
+}
+
 TEST(TextureBudget, TheTextureThatHasWaitedLongestGoes) {
     constexpr PixelSize size{16, 16};
     constexpr std::size_t bytesEach = 16 * 16 * 4;
