@@ -13,7 +13,7 @@ constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 /// A CPU renderer samples every texture of a batch for every pixel of it. So small quads share a batch whatever
 /// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels.
 constexpr float affordableWaste = 0.25f;
-/// Of the screen.
+/// An opaque quad that covers this share of the screen is worth a batch without blending.
 constexpr float largeShare = 0.2f;
 
 /// With premultiplied colours, light that hides nothing behind it is simply a colour without alpha.
