@@ -159,6 +159,16 @@ TEST_F(Drawing, ManyTexturesAndQuadsKeepTheirOrder) {
     expectPixels(expected);
 }
 
+TEST_F(Drawing, QuadsThatCannotOverlapShareADrawCallOutOfTheirOrder) {
+    const std::vector<Pixel> colours{red, green, blue, yellow, {255, 0, 255, 255}};
+    for (std::size_t i = 0; i < colours.size(); ++i) addPicture(std::to_string(i) + ".png", squares(1, {colours[i]}));
+    for (int i = 0; i < 5; ++i) place(root, {{i * 100.0f, 0}}, std::to_string(i) + ".png");
+    for (int i = 0; i < 4; ++i) place(root, {{i * 100.0f, 600}}, std::to_string(i) + ".png");
+    place(root, {{410, 10}}, "0.png");
+    expectPixels({{{10, 10}, red}, {{405, 5}, colours[4]}, {{415, 15}, red}, {{310, 610}, yellow}});
+    EXPECT_EQ(game->stats().frame.drawCalls, 2);
+}
+
 TEST_F(Drawing, ClipsNestAndCutAtTheAlphaThreshold) {
     addPicture("mask.png", squares(2, {red, {255, 0, 0, 100}}));
     Panel* window = place<Panel>(root, {{0, 0}, {600, 100}});
