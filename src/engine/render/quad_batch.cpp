@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -15,6 +16,12 @@ constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 constexpr float affordableWaste = 0.15f;
 /// An opaque quad that covers this share of the screen is worth a batch without blending.
 constexpr float largeShare = 0.2f;
+
+double processorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// With premultiplied colours, light that hides nothing behind it is simply a colour without alpha.
 Pixel tintOf(const Paint& paint) {
@@ -49,6 +56,7 @@ void QuadBatch::beginFrame(Size designSize, bool spreads) {
     designSize_ = designSize;
     spreads_ = spreads;
     drawCalls_ = 0;
+    arrangingMs_ = 0;
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -82,6 +90,8 @@ void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float 
 // Each draw call takes, in order, the waiting quads that fit it, and leaves the others for the next. A quad may go
 // before one that was left only if nothing of theirs can overlap, so every pixel sees its quads in their order.
 void QuadBatch::flush() {
+    double drawingMs = 0;
+    const double start = processorMs();
     std::vector<Waiting> left;
     while (!waiting_.empty()) {
         const bool blends = waiting_.front().blends;
@@ -97,10 +107,13 @@ void QuadBatch::flush() {
             }
         }
         left.insert(left.end(), quad, waiting_.end());
+        const double drawStart = processorMs();
         draw(blends);
+        drawingMs += processorMs() - drawStart;
         std::swap(waiting_, left);
         left.clear();
     }
+    arrangingMs_ += processorMs() - start - drawingMs;
 }
 
 QuadBatch::Cells QuadBatch::cellsUnder(const Quad& quad) const {

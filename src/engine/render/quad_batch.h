@@ -31,6 +31,8 @@ public:
 
     /// Since the frame began.
     int drawCalls() const { return drawCalls_; }
+    /// Processor time since the frame began, spent choosing the quads of each draw call.
+    double arrangingMs() const { return arrangingMs_; }
 
 private:
     struct Vertex {
@@ -67,6 +69,7 @@ private:
     float alphaThreshold_ = keepAllPixels;
     bool spreads_ = false;
     int drawCalls_ = 0;
+    double arrangingMs_ = 0;
 
     std::vector<Waiting> waiting_;
     std::vector<Vertex> vertices_;

@@ -65,7 +65,7 @@ public:
     FrameStats endFrame() {
         batch_.flush();
         textures_.endFrame();
-        return {batch_.drawCalls(), textures_.bytes()};
+        return {batch_.drawCalls(), textures_.bytes(), batch_.arrangingMs()};
     }
 
     void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {
