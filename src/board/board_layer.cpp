@@ -3,8 +3,10 @@
 #include "board/board.h"
 #include "board/goal/extra_shots.h"
 #include "board/goal/level_end.h"
+#include "board/lanterns/blast.h"
 #include "board/setup/attempt_setup.h"
 #include "core/player/user_data.h"
+#include "engine/gfx/pictures.h"
 
 using engine::Vec2;
 
@@ -30,6 +32,8 @@ bool ParameterLayerRiver::init() {
                 .swallows = true});
     board_ = std::make_unique<Board>(*this, *touch, Audience{&noListener, &noScene, &noHud});
     startAttempt(*board_, UserData::getLevelEnum());
+    // The sheet of the blasts is large, and would otherwise be decoded in the middle of the first blast.
+    engine::decodeAhead(std::string(BlastFlash::fire.prefix) + "1.png");
     return true;
 }
 

@@ -119,6 +119,23 @@ TEST_F(Drawing, BlendsByAlphaOrAddsLightWithinOneDrawCall) {
     EXPECT_EQ(game->stats().frame.drawCalls, 1);
 }
 
+TEST_F(Drawing, ALargeOpaquePictureCoversWhatIsUnderItAndNoMore) {
+    addPicture("red.png", squares(1, {red}));
+    addPicture("veil.png", squares(1, {{0, 255, 0, 128}}));
+    place(root, {{0, 0}, {100, 100}}, "veil.png");
+    place(root, {{0, 0}, {720, 400}}, "red.png");
+    place(root, {{0, 0}, {100, 100}}, "veil.png");
+    place(root, {{200, 0}, {100, 100}}, "veil.png")->setAdditive(true);
+    place(root, {{0, 500}, {720, 400}}, "red.png")->setOpacity(127.5f);
+    place(root, {{0, 1000}, {720, 280}}, "veil.png");
+    place(root, {{0, 1000}, {720, 280}}, "red.png")->setAdditive(true);
+    expectPixels({{{10, 10}, {127, 128, 0}},
+                  {{150, 10}, red},
+                  {{210, 10}, {255, 128, 0}},
+                  {{10, 600}, {128, 0, 0}},
+                  {{10, 1100}, {255, 128, 0}}});
+}
+
 TEST_F(Drawing, APictureAtHalfItsSizeLosesNoThinLine) {
     Image lines({40, 40});
     for (int y = 0; y < 40; ++y) {
@@ -140,6 +157,16 @@ TEST_F(Drawing, ManyTexturesAndQuadsKeepTheirOrder) {
         if (i < 700 || i == 4999) expected.emplace_back(corner + Vec2{2, 2}, i < 700 ? colour : Pixel{0, 90, 0});
     }
     expectPixels(expected);
+}
+
+TEST_F(Drawing, QuadsThatCannotOverlapShareADrawCallOutOfTheirOrder) {
+    const std::vector<Pixel> colours{red, green, blue, yellow, {255, 0, 255, 255}};
+    for (std::size_t i = 0; i < colours.size(); ++i) addPicture(std::to_string(i) + ".png", squares(1, {colours[i]}));
+    for (int i = 0; i < 5; ++i) place(root, {{i * 100.0f, 0}}, std::to_string(i) + ".png");
+    for (int i = 0; i < 4; ++i) place(root, {{i * 100.0f, 600}}, std::to_string(i) + ".png");
+    place(root, {{410, 10}}, "0.png");
+    expectPixels({{{10, 10}, red}, {{405, 5}, colours[4]}, {{415, 15}, red}, {{310, 610}, yellow}});
+    EXPECT_EQ(game->stats().frame.drawCalls, 2);
 }
 
 TEST_F(Drawing, ClipsNestAndCutAtTheAlphaThreshold) {
@@ -238,6 +265,38 @@ TEST_F(Drawing, WhatIsHiddenOrOffScreenIsNeitherDecodedNorDrawn) {
     place(hidden, {}, frame);
     place(root, {{0, 1300}}, frame);
     EXPECT_EQ(game->stats().frame.drawCalls, 0);
+}
+
+TEST_F(Drawing, APictureDecodedAheadIsDrawnAsAnyOther) {
+    addPicture("sheet.png", squares(2, {red, green, blue, yellow}));
+    addPlist("sheet.plist",
+             "<key>texture</key><string>sheet.png</string><key>frames</key><dict>"
+             "<key>square</key><string>40 40 40 40 0 0 40 40</string></dict>");
+    addPlist("pictures.plist", "<key>square</key><string>sheet.plist</string>");
+    decodeAhead("square");
+    decodeAhead("absent");
+    place(root, {}, "square");
+    expectPixels({{{10, 10}, yellow}});
+}
+
+TEST(DecodingAhead, TheFirstDecodeTakesTheImageMadeElsewhereUnlessItFailed) {
+    constexpr PixelSize size{2, 2};
+    int sourced = 0;
+    const auto filled = [size](Pixel colour) {
+        Image image(size);
+        std::ranges::fill(image.pixels, colour);
+        return image;
+    };
+    Texture texture(size, [&] { return ++sourced, filled(red); });
+    texture.decodeAhead([&] { return filled(green); });
+    EXPECT_EQ(texture.decode().pixels[0], green);
+    texture.decodeAhead([] { return ADD_FAILURE(), Image(); });
+    EXPECT_EQ(texture.decode().pixels[0], red);
+
+    Texture failing(size, [&] { return ++sourced, filled(blue); });
+    failing.decodeAhead([] { return Image(); });
+    EXPECT_EQ(failing.decode().pixels[0], blue);
+    EXPECT_EQ(sourced, 2);
 }
 
 TEST(TextureBudget, TheTextureThatHasWaitedLongestGoes) {

@@ -59,7 +59,7 @@ Sample stepAndDraw(drive::Driver& driver, Offscreen& screen) {
         stage().draw(canvas);
         built = milliseconds(CLOCK_THREAD_CPUTIME_ID);
     });
-    return {built - processorStart, milliseconds(CLOCK_MONOTONIC) - start, stats};
+    return {built - processorStart + stats.arrangingMs, milliseconds(CLOCK_MONOTONIC) - start, stats};
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ void measureFrames(benchmark::State& state, drive::Driver& driver) {
         const Sample sample = stepAndDraw(driver, screen);
         stepMs.push_back(sample.stepMs);
         frameMs.push_back(sample.frameMs);
-        most = {std::max(most.drawCalls, sample.stats.drawCalls), sample.stats.textureBytes};
+        most = {.drawCalls = std::max(most.drawCalls, sample.stats.drawCalls),
+                .textureBytes = sample.stats.textureBytes};
 
         state.PauseTiming();
         const double start = milliseconds(CLOCK_MONOTONIC);

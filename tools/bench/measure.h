@@ -8,6 +8,7 @@ namespace bench {
 
 /// Steps and draws what is on stage, once for each iteration, and reports:
 ///   step_p99_ms    processor time to step and to build the batches, 99th percentile   (budget: 2)
+///                  (without the time that the renderer takes to draw them)
 ///   frame_ms       the whole frame, median
 ///   bare_ms        a level-sized frame of one batch, drawn in turn with it, median
 ///   frame_to_bare  their ratio                                                        (budget: 2.5)

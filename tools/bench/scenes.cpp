@@ -3,12 +3,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "app/transition_scene.h"
 #include "bench/measure.h"
 #include "core/player/keys.h"
 #include "drive/board_host.h"
+#include "engine/scene/stage.h"
 
 namespace {
 
@@ -21,10 +25,14 @@ void reach(int level) {
     Key::lives.set(5);
 }
 
-void enter(drive::Driver& driver, TargetScenes scene, int level = usualLevel) {
+void enter(const std::function<void(double)>& wait, TargetScenes scene, int level = usualLevel) {
     reach(level);
     fadeToScene(scene);
-    driver.wait(scene == TargetScenes::level ? 10 : 2);
+    wait(scene == TargetScenes::level ? 10 : 2);
+}
+
+void enter(drive::Driver& driver, TargetScenes scene, int level = usualLevel) {
+    enter([&driver](double seconds) { driver.wait(seconds); }, scene, level);
 }
 
 void keepShooting() {
@@ -41,16 +49,22 @@ double residentMebibytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / mebibyte;
 }
 
-/// The memory is that of the whole process: run this alone (--benchmark_filter=manyPlays) to leave the renderer out.
+/// A level of a few shots, and home again: 27 seconds.
+void playOnce(const std::function<void(double)>& wait, int play) {
+    enter(wait, TargetScenes::level, usualLevel + play);
+    keepShooting();
+    wait(15);
+    enter(wait, TargetScenes::home);
+}
+
+/// The memory is that of the whole process: run this alone (--benchmark_filter=manyPlaysUndrawn) to leave the
+/// renderer out.
 void manyPlaysUndrawn(benchmark::State& state) {
     drive::Driver driver;
     driver.launch();
     int play = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        enter(driver, TargetScenes::level, usualLevel + play);
-        keepShooting();
-        driver.wait(15);
-        enter(driver, TargetScenes::home);
+        playOnce([&driver](double seconds) { driver.wait(seconds); }, play);
         if (++play == warmUpPlays) state.counters["memory_mib_early"] = residentMebibytes();
     }
     state.counters["memory_mib"] = residentMebibytes();
@@ -58,16 +72,42 @@ void manyPlaysUndrawn(benchmark::State& state) {
 }
 BENCHMARK(manyPlaysUndrawn)->Iterations(plays)->Unit(benchmark::kMillisecond);
 
-/// The first visit after a launch, when nothing of the scene is cached, with all the steps of its fade.
+/// The textures that the renderer holds over as many plays, with a frame drawn each second (budget: 96 MiB).
+void manyPlaysDrawn(benchmark::State& state) {
+    drive::Driver driver;
+    driver.launch();
+    engine::Offscreen screen;
+    std::size_t textureBytes = 0;
+    const auto waitDrawing = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 1) {
+            driver.wait(std::min(1.0, seconds - waited));
+            textureBytes =
+                screen.draw(engine::stage().designSize(), [](engine::Canvas& canvas) { engine::stage().draw(canvas); })
+                    .textureBytes;
+        }
+    };
+    int play = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        playOnce(waitDrawing, play);
+        if (++play == warmUpPlays) state.counters["texture_mib_early"] = static_cast<double>(textureBytes) / mebibyte;
+    }
+    state.counters["texture_mib"] = static_cast<double>(textureBytes) / mebibyte;
+}
+BENCHMARK(manyPlaysDrawn)->Iterations(plays)->Unit(benchmark::kMillisecond);
+
+/// The first visit after a launch, when nothing of the scene is cached, with all the steps of its fade. Ending the
+/// run, which waits for any picture still being decoded ahead, is no part of it.
 void buildScene(benchmark::State& state, TargetScenes scene) {
+    std::optional<drive::Driver> driver;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
-        drive::Driver driver;
-        driver.launch();
+        driver.reset();
+        driver.emplace();
+        driver->launch();
         reach(usualLevel);
         state.ResumeTiming();
         fadeToScene(scene);
-        driver.wait(0.6);
+        driver->wait(0.6);
     }
 }
 BENCHMARK_CAPTURE(buildScene, home, TargetScenes::home)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "engine/gfx/pictures.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -85,6 +86,15 @@ public:
         return loaded(name);
     }
 
+    void decodeAhead(std::string_view name) {
+        const Frame shown = frame(name);
+        if (!shown || shown->texture->decodedOrUnderWay()) return;
+        const auto file = std::ranges::find(textures_, shown->texture, [](const auto& entry) { return entry.second; });
+        if (file == textures_.end()) return;
+        // Reading stays on this thread; the work elsewhere touches nothing but its own bytes.
+        shown->texture->decodeAhead([bytes = files().read(file->first).value_or("")] { return decodeImage(bytes); });
+    }
+
 private:
     Frame loaded(std::string_view name) const {
         const auto found = frames_.find(name);
@@ -123,6 +133,10 @@ Frame frameNamed(std::string_view name) {
     Frame frame = gallery->frame(withoutPrefix(name));
     if (!frame) reportMissing("frame", name);
     return frame;
+}
+
+void decodeAhead(std::string_view name) {
+    gallery->decodeAhead(withoutPrefix(name));
 }
 
 Frame frameFromDownload(std::string name, std::string file) {

@@ -14,6 +14,10 @@ void loadSheet(std::string_view file);
 /// The sheet frame or the picture file of that name; null, and recorded as missing, when there is neither.
 Frame frameNamed(std::string_view name);
 
+/// Decodes the texture of that frame on another thread, unless it has been decoded before: for a large sheet that
+/// would hold up the frame that first draws from it.
+void decodeAhead(std::string_view name);
+
 /// A picture from outside, at one pixel to the unit; null unless `file` holds a sound PNG or JPEG of moderate size.
 Frame frameFromDownload(std::string name, std::string file);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/gfx/image.h"
@@ -25,9 +26,18 @@ public:
     PixelSize size() const { return size_; }
     /// The source's image without the patches; transparent if the source fails.
     Image decode() const {
+        decoded_ = true;
+        if (ahead_.valid()) {
+            if (Image image = ahead_.get(); image.size == size_) return image;
+        }
         Image image = source_();
         return image.size == size_ ? std::move(image) : Image(size_);
     }
+    /// Runs `work`, which must be safe on another thread, there, so that the first `decode` finds its image ready.
+    void decodeAhead(std::function<Image()> work) {
+        if (!decodedOrUnderWay()) ahead_ = std::async(std::launch::async, std::move(work));
+    }
+    bool decodedOrUnderWay() const { return decoded_ || ahead_.valid(); }
 
     /// For a texture that is filled bit by bit.
     void add(Patch patch) { patches_.push_back(std::move(patch)); }
@@ -37,6 +47,8 @@ private:
     PixelSize size_;
     Source source_;
     std::vector<Patch> patches_;
+    mutable std::future<Image> ahead_;
+    mutable bool decoded_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -12,7 +13,15 @@ constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
 /// A CPU renderer samples every texture of a batch for every pixel of it. So small quads share a batch whatever
 /// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels.
-constexpr float affordableWaste = 0.25f;
+constexpr float affordableWaste = 0.15f;
+/// An opaque quad that covers this share of the screen is worth a batch without blending.
+constexpr float largeShare = 0.2f;
+
+double processorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// With premultiplied colours, light that hides nothing behind it is simply a colour without alpha.
 Pixel tintOf(const Paint& paint) {
@@ -44,8 +53,10 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::beginFrame(Size designSize, bool spreads) {
     toClipSpace_ = {.a = 2 / designSize.width, .d = 2 / designSize.height, .tx = -1, .ty = -1};
+    designSize_ = designSize;
     spreads_ = spreads;
     drawCalls_ = 0;
+    arrangingMs_ = 0;
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -62,25 +73,85 @@ void QuadBatch::beginFrame(Size designSize, bool spreads) {
     describe(Shaders::spread, 2, GL_FLOAT, offsetof(Vertex, spread));
 }
 
-void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread) {
-    if (!hasRoomFor(texture, coverage)) flush();
-    coverage_ += coverage;
-    if (texture != noTexture) texturedCoverage_ += coverage;
-
-    const auto unit = static_cast<float>(unitFor(texture));
+void QuadBatch::add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread, bool hides) {
+    // Blending a large picture that hides all behind it would only waste time.
+    Waiting& waiting = waiting_.emplace_back(Waiting{
+        .texture = texture,
+        .coverage = coverage,
+        .blends = !(hides && coverage >= largeShare && alphaThreshold_ == keepAllPixels),
+        .cells = cellsUnder(quad),
+    });
     const Pixel tint = tintOf(paint);
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-        vertices_.push_back({toClipSpace_.apply(quad.corners[i]), quad.uv[i], unit, tint, spread});
+        waiting.corners[i] = {toClipSpace_.apply(quad.corners[i]), quad.uv[i], 0, tint, spread};
     }
 }
 
+// Each draw call takes, in order, the waiting quads that fit it, and leaves the others for the next. A quad may go
+// before one that was left only if nothing of theirs can overlap, so every pixel sees its quads in their order.
 void QuadBatch::flush() {
-    if (vertices_.empty()) return;
+    double drawingMs = 0;
+    const double start = processorMs();
+    std::vector<Waiting> left;
+    while (!waiting_.empty()) {
+        const bool blends = waiting_.front().blends;
+        Cells leftCells;
+        auto quad = waiting_.begin();
+        for (; quad != waiting_.end() && !leftCells.all(); ++quad) {
+            if (quad->blends == blends && (quad->cells & leftCells).none() &&
+                hasRoomFor(quad->texture, quad->coverage)) {
+                take(*quad);
+            } else {
+                leftCells |= quad->cells;
+                left.push_back(*quad);
+            }
+        }
+        left.insert(left.end(), quad, waiting_.end());
+        const double drawStart = processorMs();
+        draw(blends);
+        drawingMs += processorMs() - drawStart;
+        std::swap(waiting_, left);
+        left.clear();
+    }
+    arrangingMs_ += processorMs() - start - drawingMs;
+}
+
+QuadBatch::Cells QuadBatch::cellsUnder(const Quad& quad) const {
+    const auto& [a, b, c, d] = quad.corners;
+    const auto cellSpan = [](std::pair<float, float> span, float length, int cells) {
+        const auto cell = [&](float at) { return std::clamp(static_cast<int>(at / length * cells), 0, cells - 1); };
+        return std::pair{cell(span.first), cell(span.second)};
+    };
+    const auto [left, right] = cellSpan(std::minmax({a.x, b.x, c.x, d.x}), designSize_.width, cellColumns);
+    const auto [bottom, top] = cellSpan(std::minmax({a.y, b.y, c.y, d.y}), designSize_.height, cellRows);
+    Cells cells;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) cells.set(row * cellColumns + column);
+    }
+    return cells;
+}
+
+void QuadBatch::take(Waiting& quad) {
+    coverage_ += quad.coverage;
+    if (quad.texture != noTexture) texturedCoverage_ += quad.coverage;
+    const auto unit = static_cast<float>(unitFor(quad.texture));
+    for (Vertex& corner : quad.corners) {
+        corner.unit = unit;
+        vertices_.push_back(corner);
+    }
+}
+
+void QuadBatch::draw(bool blends) {
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textures_[unit]);
     }
     shaders_.use(static_cast<int>(textures_.size()), alphaThreshold_, spreads_);
+    if (blends) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * quadTriangles.size()), GL_UNSIGNED_SHORT,
                    nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "engine/gfx/canvas.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 
-/// Gathers quads, from several textures and of either blending, into few draw calls.
+/// Gathers quads, from several textures and of either blending, into few draw calls. Quads wait until `flush`, and
+/// those that cannot overlap may be drawn out of their order.
 class QuadBatch {
 public:
     static constexpr GLuint noTexture = 0;
@@ -19,8 +21,10 @@ public:
 
     /// With `spreads`, each pixel is the mean of four samples, its quad's `spread` away from its centre in the texture.
     void beginFrame(Size designSize, bool spreads);
-    /// `coverage` is the share of the screen that the quad covers.
-    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread);
+    /// `coverage` is the share of the screen that the quad covers; `hides` says that it has no transparent pixel, so
+    /// that it may be drawn without blending.
+    void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread, bool hides = false);
+    /// Draws the quads that wait.
     void flush();
     /// Quads from now on lose the pixels whose alpha is not above this.
     void setAlphaThreshold(float threshold);
@@ -32,6 +36,8 @@ public:
 
     /// Since the frame began.
     int drawCalls() const { return drawCalls_; }
+    /// Processor time since the frame began, spent choosing the quads of each draw call.
+    double arrangingMs() const { return arrangingMs_; }
 
 private:
     struct Vertex {
@@ -42,17 +48,35 @@ private:
         Vec2 spread;
     };
 
+    static constexpr int cellColumns = 8, cellRows = 16;
+    /// Where on the screen a quad may draw, in cells of a coarse grid.
+    using Cells = std::bitset<cellColumns * cellRows>;
+
+    struct Waiting {
+        GLuint texture = noTexture;
+        float coverage = 0;
+        bool blends = true;
+        Cells cells;
+        std::array<Vertex, 4> corners;
+    };
+
+    Cells cellsUnder(const Quad& quad) const;
     bool hasRoomFor(GLuint texture, float coverage) const;
+    void take(Waiting& quad);
+    void draw(bool blends);
     int unitFor(GLuint texture);
 
     Shaders shaders_;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     Transform toClipSpace_;
+    Size designSize_;
     float alphaThreshold_ = keepAllPixels;
     bool spreads_ = false;
     int drawCalls_ = 0;
+    double arrangingMs_ = 0;
 
+    std::vector<Waiting> waiting_;
     std::vector<Vertex> vertices_;
     std::vector<GLuint> textures_;
     float coverage_ = 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr float texelsPerSample = 2;
 /// In texels; stays within the margin that each picture has on its sheet.
 constexpr float widestSpread = 1.5f;
+/// Below this a quad's tint rounds to nothing.
+constexpr float faintestAlpha = 0.5f / 255;
 constexpr std::array processorRenderers{"llvmpipe", "softpipe", "SwiftShader"};
 
 /// The share of the screen under the box around a quad; 0 for one that is off screen.
@@ -63,14 +65,16 @@ public:
     FrameStats endFrame() {
         batch_.flush();
         textures_.endFrame();
-        return {batch_.drawCalls(), textures_.bytes()};
+        return {batch_.drawCalls(), textures_.bytes(), batch_.arrangingMs()};
     }
 
     void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {
         const float coverage = coverageOf(quad, designSize_);
-        if (!(coverage > 0 && paint.alpha > 0)) return;
+        if (!(coverage > 0 && paint.alpha >= faintestAlpha)) return;
         const Vec2 spread = texture && smooths_ ? spreadOf(quad, texture->size(), pixelsPerUnit_) : Vec2{};
-        batch_.add(texture ? textures_.use(*texture) : QuadBatch::noTexture, quad, paint, coverage, spread);
+        const TexturePool::InUse copy = texture ? textures_.use(*texture) : TexturePool::InUse{};
+        const bool hides = copy.opaque && paint.alpha >= 1 && !paint.additive;
+        batch_.add(copy.name, quad, paint, coverage, spread, hides);
     }
 
     // The stencil holds how many clips each pixel lies inside of.

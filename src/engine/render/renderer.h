@@ -21,6 +21,8 @@ struct Viewport {
 struct FrameStats {
     int drawCalls = 0;
     std::size_t textureBytes = 0;
+    /// Processor time spent putting the quads, which wait until then, into draw calls.
+    double arrangingMs = 0;
 };
 
 /// When pictures that are drawn small get four samples a pixel, so that they are not jagged. Unlike mipmaps that takes

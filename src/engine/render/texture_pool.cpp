@@ -13,7 +13,7 @@ TexturePool::~TexturePool() {
     while (!copies_.empty()) release(copies_.begin());
 }
 
-GLuint TexturePool::use(const Texture& texture) {
+TexturePool::InUse TexturePool::use(const Texture& texture) {
     auto found = copies_.find(&texture);
     if (found == copies_.end()) found = copies_.emplace(&texture, upload(texture)).first;
     Copy& copy = found->second;
@@ -24,7 +24,8 @@ GLuint TexturePool::use(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.size.width, image.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
-    return copy.name;
+    // Patches may bring transparent pixels.
+    return {copy.name, copy.opaque && copy.patches == 0};
 }
 
 void TexturePool::endFrame() {
@@ -45,8 +46,10 @@ TexturePool::Copy TexturePool::upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const Image image = texture.decode();
+    copy.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size().width, texture.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.decode().pixels.data());
+                 image.pixels.data());
     return copy;
 }
 

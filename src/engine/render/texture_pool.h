@@ -17,8 +17,14 @@ public:
     TexturePool(const TexturePool&) = delete;
     TexturePool& operator=(const TexturePool&) = delete;
 
+    struct InUse {
+        GLuint name = 0;
+        /// Every pixel has full alpha.
+        bool opaque = false;
+    };
+
     /// The up-to-date copy, good until the frame ends.
-    GLuint use(const Texture& texture);
+    InUse use(const Texture& texture);
     /// Lets go of the textures that no longer exist or are long unused.
     void endFrame();
     std::size_t bytes() const { return bytes_; }
@@ -35,6 +41,7 @@ private:
         std::size_t bytes = 0;
         std::size_t patches = 0;
         long lastFrame = 0;
+        bool opaque = false;
     };
     // The weak pointer in each copy keeps its key's address from being used again.
     using Copies = std::unordered_map<const Texture*, Copy>;
