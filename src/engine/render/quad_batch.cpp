@@ -12,8 +12,9 @@ constexpr std::size_t mostTextures = 4;
 constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
 /// A CPU renderer samples every texture of a batch for every pixel of it. So small quads share a batch whatever
-/// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels.
-constexpr float affordableWaste = 0.15f;
+/// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels. A busy
+/// frame has a dozen such batches, and there a draw call costs far less than a twentieth of the screen's samples.
+constexpr float affordableWaste = 0.05f;
 /// An opaque quad that covers this share of the screen is worth a batch without blending.
 constexpr float largeShare = 0.2f;
 
