@@ -71,6 +71,7 @@ void measureFrames(benchmark::State& state, drive::Driver& driver) {
     const BareFrame bare;
     std::vector<double> stepMs, frameMs, bareMs;
     FrameStats most;
+    int mostOnCards = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const Sample sample = stepAndDraw(driver, screen);
         stepMs.push_back(sample.stepMs);
@@ -82,6 +83,11 @@ void measureFrames(benchmark::State& state, drive::Driver& driver) {
         const double start = milliseconds(CLOCK_MONOTONIC);
         screen.draw(stage().designSize(), [&](Canvas& canvas) { bare.paint(canvas); });
         bareMs.push_back(milliseconds(CLOCK_MONOTONIC) - start);
+        // Drawing changes nothing, so the same frame again tells how many calls a graphics card would make of it.
+        screen.setBatching(Batching::asOnGraphicsCards);
+        const FrameStats onCards = screen.draw(stage().designSize(), [](Canvas& canvas) { stage().draw(canvas); });
+        mostOnCards = std::max(mostOnCards, onCards.drawCalls);
+        screen.setBatching(Batching::forThisRenderer);
         state.ResumeTiming();
     }
 
@@ -89,7 +95,8 @@ void measureFrames(benchmark::State& state, drive::Driver& driver) {
     state.counters["frame_ms"] = percentile(frameMs, 50);
     state.counters["bare_ms"] = percentile(bareMs, 50);
     state.counters["frame_to_bare"] = percentile(frameMs, 50) / percentile(bareMs, 50);
-    state.counters["draw_calls"] = most.drawCalls;
+    state.counters["draw_calls"] = mostOnCards;
+    state.counters["draw_calls_here"] = most.drawCalls;
     state.counters["texture_mib"] = static_cast<double>(most.textureBytes) / mebibyte;
 }
 

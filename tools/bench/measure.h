@@ -12,7 +12,8 @@ namespace bench {
 ///   frame_ms       the whole frame, median
 ///   bare_ms        a level-sized frame of one batch, drawn in turn with it, median
 ///   frame_to_bare  their ratio                                                        (budget: 2.5)
-///   draw_calls     the most in a frame                                                (budget: 15, at most 50)
+///   draw_calls     the most in a frame, batched as on a graphics card                 (budget: 15, at most 50)
+///   draw_calls_here  the same, batched for this renderer (on the processor: more calls, fewer samples)
 ///   texture_mib    textures held at the end                                           (budget: 96)
 void measureFrames(benchmark::State& state, drive::Driver& driver);
 

@@ -14,6 +14,7 @@ public:
     ~Offscreen();
 
     void setSmoothing(Smoothing smoothing) { renderer_.setSmoothing(smoothing); }
+    void setBatching(Batching batching) { renderer_.setBatching(batching); }
     /// Draws a frame and waits until it is done.
     FrameStats draw(Size designSize, const Painter& paint, float pixelsPerUnit = 1);
     /// The frame drawn last.

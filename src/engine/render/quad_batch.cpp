@@ -11,10 +11,6 @@ constexpr std::size_t mostQuads = 4096;
 constexpr std::size_t mostTextures = 4;
 constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
-/// A CPU renderer samples every texture of a batch for every pixel of it. So small quads share a batch whatever
-/// their texture, and a batch ends before it wastes more samples than this share of the screen has pixels. A busy
-/// frame has a dozen such batches, and there a draw call costs far less than a twentieth of the screen's samples.
-constexpr float affordableWaste = 0.05f;
 /// An opaque quad that covers this share of the screen is worth a batch without blending.
 constexpr float largeShare = 0.2f;
 
@@ -52,10 +48,11 @@ QuadBatch::~QuadBatch() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void QuadBatch::beginFrame(Size designSize, bool spreads) {
+void QuadBatch::beginFrame(Size designSize, bool spreads, float affordableWaste) {
     toClipSpace_ = {.a = 2 / designSize.width, .d = 2 / designSize.height, .tx = -1, .ty = -1};
     designSize_ = designSize;
     spreads_ = spreads;
+    affordableWaste_ = affordableWaste;
     drawCalls_ = 0;
     arrangingMs_ = 0;
 
@@ -173,7 +170,7 @@ bool QuadBatch::hasRoomFor(GLuint texture, float coverage) const {
     const std::size_t units = textures_.size() + (textured && std::ranges::count(textures_, texture) == 0 ? 1 : 0);
     const float taken = static_cast<float>(units) * (coverage_ + coverage);
     const float needed = texturedCoverage_ + (textured ? coverage : 0);
-    return vertices_.size() < 4 * mostQuads && units <= mostTextures && taken - needed <= affordableWaste;
+    return vertices_.size() < 4 * mostQuads && units <= mostTextures && taken - needed <= affordableWaste_;
 }
 
 int QuadBatch::unitFor(GLuint texture) {

@@ -20,7 +20,9 @@ public:
     ~QuadBatch();
 
     /// With `spreads`, each pixel is the mean of four samples, its quad's `spread` away from its centre in the texture.
-    void beginFrame(Size designSize, bool spreads);
+    /// A batch ends before it wastes more samples than `affordableWaste` of the screen has pixels: small quads share
+    /// a batch whatever their texture, and each pixel of a batch samples each of its textures.
+    void beginFrame(Size designSize, bool spreads, float affordableWaste);
     /// `coverage` is the share of the screen that the quad covers; `hides` says that it has no transparent pixel, so
     /// that it may be drawn without blending.
     void add(GLuint texture, const Quad& quad, const Paint& paint, float coverage, Vec2 spread, bool hides = false);
@@ -73,6 +75,7 @@ private:
     Size designSize_;
     float alphaThreshold_ = keepAllPixels;
     bool spreads_ = false;
+    float affordableWaste_ = 0;
     int drawCalls_ = 0;
     double arrangingMs_ = 0;
 

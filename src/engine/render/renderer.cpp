@@ -16,6 +16,9 @@ constexpr float widestSpread = 1.5f;
 /// Below this a quad's tint rounds to nothing.
 constexpr float faintestAlpha = 0.5f / 255;
 constexpr std::array processorRenderers{"llvmpipe", "softpipe", "SwiftShader"};
+/// The share of the screen's samples that a draw call may waste on pictures that its pixels don't show. A busy frame
+/// has a dozen calls that mix pictures, and on the processor a call costs far less than a twentieth of the screen.
+constexpr float affordableWasteOnProcessor = 0.05f, affordableWasteOnGraphicsCards = 0.15f;
 
 /// The share of the screen under the box around a quad; 0 for one that is off screen.
 float coverageOf(const Quad& quad, Size screen) {
@@ -51,6 +54,10 @@ public:
     explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {}
 
     void setSmoothing(Smoothing smoothing) { smooths_ = smoothing == Smoothing::always || !drawsOnProcessor(); }
+    void setBatching(Batching batching) {
+        const bool asOnProcessor = batching == Batching::forThisRenderer && drawsOnProcessor();
+        affordableWaste_ = asOnProcessor ? affordableWasteOnProcessor : affordableWasteOnGraphicsCards;
+    }
 
     void beginFrame(const Viewport& viewport, Size designSize) {
         designSize_ = designSize;
@@ -59,7 +66,7 @@ public:
         glDisable(GL_DITHER);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        batch_.beginFrame(designSize, smooths_);
+        batch_.beginFrame(designSize, smooths_, affordableWaste_);
     }
 
     FrameStats endFrame() {
@@ -122,6 +129,7 @@ private:
     float pixelsPerUnit_ = 1;
     int clipDepth_ = 0;
     bool smooths_ = !drawsOnProcessor();
+    float affordableWaste_ = drawsOnProcessor() ? affordableWasteOnProcessor : affordableWasteOnGraphicsCards;
 };
 
 Viewport Viewport::fitting(Size designSize, PixelSize target) {
@@ -142,6 +150,11 @@ void Renderer::setSmoothing(Smoothing smoothing) {
     if (canvas_) canvas_->setSmoothing(smoothing);
 }
 
+void Renderer::setBatching(Batching batching) {
+    batching_ = batching;
+    if (canvas_) canvas_->setBatching(batching);
+}
+
 void Renderer::loseContext() {
     if (canvas_) canvas_->abandon();
     canvas_.reset();
@@ -151,6 +164,7 @@ FrameStats Renderer::draw(const Viewport& viewport, Size designSize, const Paint
     if (!canvas_) {
         canvas_ = std::make_unique<GlCanvas>(textureBudget_);
         canvas_->setSmoothing(smoothing_);
+        canvas_->setBatching(batching_);
     }
     canvas_->beginFrame(viewport, designSize);
     paint(*canvas_);

@@ -29,6 +29,11 @@ struct FrameStats {
 /// no memory, but a renderer that runs on the processor has no time for it.
 enum class Smoothing { onGraphicsCards, always };
 
+/// How freely quads of different pictures share a draw call. A graphics card pays for each draw call; a renderer on
+/// the processor pays for every picture of a call at every pixel of it, so there calls end sooner. The second kind
+/// batches as a graphics card would wherever it runs, to count the draw calls that one would make.
+enum class Batching { forThisRenderer, asOnGraphicsCards };
+
 /// What draws a frame.
 using Painter = std::function<void(Canvas&)>;
 
@@ -42,6 +47,7 @@ public:
     ~Renderer();
 
     void setSmoothing(Smoothing smoothing);
+    void setBatching(Batching batching);
     /// Clears the whole target to black and draws a frame.
     FrameStats draw(const Viewport& viewport, Size designSize, const Painter& paint);
     /// The context went away, and all that was made in it: lets go of that without deleting anything. The next frame
@@ -53,6 +59,7 @@ private:
 
     std::size_t textureBudget_;
     Smoothing smoothing_ = Smoothing::onGraphicsCards;
+    Batching batching_ = Batching::forThisRenderer;
     std::unique_ptr<GlCanvas> canvas_;  // None from a lost context to the next frame.
 };
 
