@@ -126,4 +126,39 @@ TEST_F(LevelSceneSpareTest, TheWinPanelsSpareEffectsFindTheirArt) {
     game->wait(2);
 }
 
+class SparePictures : public LevelSceneTest, public WithParamInterface<bool> {
+protected:
+    SparePictures() : LevelSceneTest({.tall = GetParam()}) {}
+};
+
+TEST_P(SparePictures, EachPopupAndBannerFindsItsArt) {
+    play(plainLevel, walledLevel(9));
+    const std::pair<const char*, std::function<void()>> shown[] = {
+        {"remove_ads", [] { scene().OptionRemovesAds(); }},
+        {"player_name", [] { scene().LateTipsNameLayer(); }},
+        {"rate_hint", [] { scene().showPlwomenUsLayer(); }},
+        {"free_collect", [] { scene().SheLayerLeadFreeCollect(); }},
+        {"rank_up", [] { scene().showRankedPreprocessorLayer(50); }},
+        {"stock", [] { scene().showAmericaLayer(); }},
+        {"gold_banner", [] { scene().SingleNodeLevelCentAni(); }},
+        {"wonderful_banner", [] { scene().showTroubleForWonderfulAni(); }},
+    };
+    for (const auto& [name, open] : shown) {
+        SCOPED_TRACE(name);
+        open();
+        game->wait(1.5);
+        savePicture(std::string("spare_") + name + (GetParam() ? "_tall" : ""));
+        scene().removeRemovesRadio();
+        scene().removeTipsNameStairway();
+        scene().HideRateUsLayer();
+        scene().MultiplyLayerDifferentFreeCollect();
+        scene().removeRankedUpElse();
+        scene().removeWarehouseYippee();
+        scene().deleteNodeHistoryMacroAni();
+        game->step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SparePictures, Bool());
+
 }  // namespace
