@@ -78,6 +78,18 @@ TEST_F(LevelSceneSpareTest, FlownCoinsAreAddedAsTheyLand) {
     EXPECT_EQ(Key::coins.get(), 30);
 }
 
+TEST_F(LevelSceneSpareTest, LeavingTheSceneCutsShortWhatItsPopupsAndBannersHaveStarted) {
+    scene().showPlwomenUsLayer();
+    scene().showRankedPreprocessorLayer(50);
+    scene().showTroubleForWonderfulAni();
+    scene().CoffeeGoldAni({360, 640}, {42, 1247}, 30);
+    game->takeSent();
+    scene().goHome();
+    game->wait(5);
+    EXPECT_EQ(game->scene(), "home");
+    EXPECT_THAT(game->takeSent(), Not(Contains("pavexSendMessage 30")));
+}
+
 TEST_F(LevelSceneSpareTest, TheNameIsKeptAndTheRankUpShowsThePlayersIcon) {
     scene().LateTipsNameLayer();
     tapWhenThere("name_field");
