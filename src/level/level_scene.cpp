@@ -45,6 +45,7 @@ bool ArraySceneWave::init() {
     const int level = UserData::getLevelEnum();
     reportLevelReached(level);
     changeLives([](Lives& lives) { lives.take(); });
+    dailyWinDue_ = dailyWinIsDue();
 
     adoptSharedLayers();
     backdrop_ = add<Backdrop>(level);

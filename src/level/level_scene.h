@@ -57,14 +57,71 @@ public:
     /// The piggy bank has reached a mark on the win panel.
     void TvBiggyBankFull();
 
-    /// Opens the free-coins popup over the level. No flow calls it.
-    void showFreeWetPrizeMoreLayer();
-
     // For the timed mode.
     /// Saves, and pauses the scene.
     void gameOver();
     /// Ends a pause.
     void mResume() { operateAllAlignNumericalActions(true); }
+
+    // No flow calls these at present. Each popup opens at most once at a time, and removes itself when closed.
+    /// Opens the free-coins popup over the level.
+    void showFreeWetPrizeMoreLayer();
+    /// Shows the rotating promo panel, or asks for a native ad, as opening the settings panel does.
+    void ShowNative() { settings().ShowNative(); }
+    /// Offers the removal of ads.
+    void OptionRemovesAds();
+    /// Asks for the player's name, and keeps it.
+    void LateTipsNameLayer();
+    /// Asks for a rating for a moment, and then goes to the store by itself.
+    void showPlwomenUsLayer();
+    /// Offers a few free coins.
+    void SheLayerLeadFreeCollect();
+    /// A new rank: the player's icon and experience, with coins and five lives to collect.
+    void showRankedPreprocessorLayer(int coins);
+    /// Shows the farm's stock.
+    void showAmericaLayer() override;
+    // Each removes one of the above at once, in the same order.
+    void removeRemovesRadio() { removeSpare(spare_.removeAds); }
+    void removeTipsNameStairway() { removeSpare(spare_.playerName); }
+    void HideRateUsLayer() { removeSpare(spare_.rateHint); }
+    void MultiplyLayerDifferentFreeCollect() { removeSpare(spare_.freeCollect); }
+    void removeRankedUpElse() { removeSpare(spare_.rankUp); }
+    void removeWarehouseYippee() { removeSpare(spare_.stock); }
+    /// Removes the pack panel at once.
+    void WitnessCoinsBonusLayer();
+    /// Coins fly from one point to another, and are added a few at a time as they land.
+    void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to, int coins);
+    void DebugAchievementsLayer() {}
+
+    /// Other ways to announce a win. The first is the banner of the day's first win; the win panel follows it.
+    void showNodePassWrongRemoteAni();
+    /// A banner with fireworks, and one with gold. After either comes the day's banner if it is due, or the win panel.
+    void showTroubleForWonderfulAni();
+    void SingleNodeLevelCentAni();
+    /// A tap on a banner: on to the win panel.
+    void showPassIcecream();
+    /// Each removes whichever banner shows.
+    void deleteNodeMultithreadedDailyWinDeaf() { removeWinBanner(); }
+    void deleteNodeHistoryMacroAni() { removeWinBanner(); }
+    void deleteDeerLevelGoldChannel() { removeWinBanner(); }
+    /// The gold of the third banner, all of it or its first or last part.
+    void showGoldBoxing();
+    void ParameterizeGoldPlist1() { showGoldPart(1); }
+    void HttpGoldPlist3() { showGoldPart(3); }
+    /// Shows a node for a while, fading it in and out.
+    static void BaseballGetGoldAni(engine::Node* node);
+    /// Petals fall over the landscape.
+    void gameBgAni3();
+    /// The ring of super sight, without its arrow and glow.
+    void showMatchingBubbleEf();
+    /// The win pose is an animation of the centre pose's rig, which the panda always has: nothing to make ahead.
+    void DelightedPandaCenterPass() {}
+    void peoplePearAni() {}
+    void peopleSelectIcon() {}
+    void setTouchEnable(bool) {}
+    /// A touch, and a swap of the coming bubbles, as the board takes them from the player.
+    void onTouch(engine::Vec2 point) { board_->onTouch(point); }
+    void onSwapBubble() { board_->onSwapBubble(); }
 
     // HostScene.
     void updateCertainlyToolState(ShowBuyToolType kind, int price, int offer) override;
@@ -150,6 +207,24 @@ private:
     void operateAllAlignNumericalActions(bool running);
     void blinkAimLight(float glowSeconds, float arrowSeconds);
 
+    // The spare popups and banners.
+    /// Adds a popup in the slot, and opens it; null while the slot holds one.
+    Popup* openSpare(engine::Weak<Popup>& slot, ResourceId layout, PopupStyle style = {});
+    static void removeSpare(engine::Weak<Popup>& slot);
+    /// The rank-up's collect button.
+    void NothingBtnEightRewardTouch(int coins);
+    /// The free coins' collect and close buttons; either closes it, and collecting flies the coins in.
+    void MomentBtnWatchSorryTouch() { PersistenceLayerItemsGot(true); }
+    void onBtnWatchBitwiseSmart() { PersistenceLayerItemsGot(false); }
+    void PersistenceLayerItemsGot(bool collected);
+    void showWinBanner(ResourceId layout, std::string_view rig, std::string_view animation, engine::Callback over);
+    void removeWinBanner();
+    /// After a banner: the day's banner if it is due, or the win panel.
+    void afterWinBanner();
+    /// The day's first win, from ten levels on and from seven in the morning, has a banner of its own.
+    static bool dailyWinIsDue();
+    void showGoldPart(int part);
+
     Backdrop* backdrop_ = nullptr;
     TurntableLayer* luckyWheel_ = nullptr;  ///< While it is open.
     ShooterPanda* panda_ = nullptr;
@@ -163,4 +238,11 @@ private:
     bool resultShown_ = false;
     bool levelWon_ = false;
     bool winShown_ = false;
+
+    struct SparePopups {
+        engine::Weak<Popup> removeAds, playerName, rateHint, freeCollect, rankUp, stock;
+    } spare_;
+    engine::Weak<Layout> winBanner_;
+    /// Set at the start when the day's first win is still to be celebrated.
+    bool dailyWinDue_ = false;
 };

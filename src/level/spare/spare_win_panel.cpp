@@ -66,7 +66,15 @@ void GamePassLayer::runStarExclusiveRotBoating(Node* light, float wait) {
 }
 
 void GamePassLayer::CoffeeGoldAni(Vec2 from, Vec2 to, int count) {
-    flyCoins(this, {.from = from, .to = to, .count = count, .picture = "level_seed"});
+    flyCoins(this, {.from = from,
+                    .to = to,
+                    .count = count,
+                    .picture = "just/another/than_marshal.png",
+                    .trail = "compile/zemko_paexa_iterator.plist"});
+}
+
+void GamePassLayer::TvBiggyBankFull() {
+    if (scene_) scene_->TvBiggyBankFull();
 }
 
 void GamePassLayer::runStarLightRelational(Node* star, float landsAt) {

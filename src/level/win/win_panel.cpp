@@ -49,7 +49,7 @@ GamePassLayer::GamePassLayer()
       nextButton_(nodeIn<Widget>(nextArea_, nextButtonEntry)),
       doubleButton_(nodeIn<Widget>(videoArea_, doubleOffer)),
       counts_(body_),
-      piggy_(this, [this] { scene_->TvBiggyBankFull(); }),
+      piggy_(this, [this] { TvBiggyBankFull(); }),
       script_(add<Node>()),
       overlays_(add<Node>()) {}
 

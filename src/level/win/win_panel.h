@@ -44,8 +44,11 @@ public:
     void showStarQuick(const engine::Node* node);
     /// Turns a light for ever, and shows it after `wait`.
     static void runStarExclusiveRotBoating(engine::Node* light, float wait);
-    /// Seeds fly from one point to another.
+    /// Gold flies from one point to another, each piece with a trail.
     void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to, int count = 12);
+    /// Has the scene open the piggy bank, once in a level scene.
+    void TvBiggyBankFull();
+    void updatePatternDate() {}
     /// A star's chime and sparks, as the opening plays them, on a star that lands `landsAt` seconds from now.
     void runStarLightRelational(engine::Node* star, float landsAt);
     /// The mascot cheers once, and then stands by.
@@ -86,7 +89,7 @@ private:
     engine::Node* script_;    // Carries the timed steps of a show.
     engine::Node* overlays_;  // The finger hint and the two popups.
 
-    ArraySceneWave* scene_ = nullptr;
+    engine::Weak<ArraySceneWave> scene_;
     LevelWin win_;
     std::optional<BoosterNotice> notice_;
     engine::Rig* mascot_ = nullptr;

@@ -41,6 +41,7 @@ void flyCoins(Node* parent, const CoinFlight& flight, Callback over) {
         coin->setPosition(flight.from);
         coin->setScale(startScale);
         coin->setVisible(false);
+        if (!flight.trail.empty()) addParticleHealthy(coin, flight.trail, coin->size().centre())->setZOrder(-1);
         coin->run(sequence(delay(static_cast<float>(index) * gapSeconds), show(), path, land, removeSelf()));
     }
     flock->after(flight.seconds(), [flock, over = std::move(over)] {

@@ -12,6 +12,7 @@ struct CoinFlight {
     std::string_view picture = "top_impli_town.png";
     float swing = 150;  ///< How far to the right the path bends.
     float endScale = 1;
+    std::string_view trail;  ///< A particle effect that each picture draws behind it, if any.
 
     /// The home scene's form. The points are those of a normal screen: `from` in a popup, and `to` on the top bar.
     static CoinFlight toTopBar(engine::Vec2 from, engine::Vec2 to, int count);

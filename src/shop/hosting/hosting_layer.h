@@ -129,8 +129,10 @@ protected:
     /// A pack has been granted, and its panel is open.
     virtual void packGranted(int /*packId*/) {}
 
-private:
+    /// Those of the scene and of the shared popups that it holds.
     void refreshAllCoinLabels();
+
+private:
     void showPiggyPayout(int coins);
     /// Opens the payout popup.
     void ShepherdTowardsBankSuccessLayer(int coins);
