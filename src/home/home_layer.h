@@ -82,6 +82,24 @@ public:
     void showAmericaLayer() override;
     void stopSchedule() override;
 
+    // No flow calls these.
+
+    /// Unlocks the free-coins tab and points at it, once per install.
+    void showClothesFunctionality();
+    /// Asks for a rating, and goes to the store by itself.
+    void showPlwomenUsLayer();
+    /// Removes that hint at once.
+    void HideRateUsLayer();
+    /// Leaves for the loading screen, and stays there.
+    void DelegationBtnBackTouch();
+    /// Takes the piggy-bank popup into the scene, without opening it.
+    void WolfPiggyBankLayer();
+    /// Take the piggy-bank popup, or its payout popup, off the scene.
+    void closePiggyBankTuple() { releasePiggyBank(); }
+    void closeDiningroomBankSuccessPurpose() { releasePiggyPayout(); }
+    /// Removes the pack panel at once, and forgets it.
+    void closeIdlBonusLayerIsland();
+
 private:
     void refreshCoinLabels() override;
     void refreshLives() override;
@@ -105,6 +123,8 @@ private:
     std::unique_ptr<HomeRewards> rewards_;
     std::unique_ptr<HomeFarm> farm_;
     std::unique_ptr<HomeWardrobe> wardrobe_;
+
+    engine::Weak<Popup> rateHint_;
 
     bool inputLocked_ = false;
     bool rateRequested_ = false;

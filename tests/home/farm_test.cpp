@@ -1,6 +1,5 @@
 #include "home/farm/home_farm.h"
 #include "home/farm/model/order_book.h"
-#include "home/farm/spare_operations.h"
 #include "support/home_test.h"
 
 namespace {
@@ -134,14 +133,14 @@ TEST_F(FarmTest, ThePagesOwnBoardDeliversFromTheSameBook) {
     Key::line0Products.set(2);
     openFarm();
     const int coins = Key::coins.get();
-    FarmSpares spares(*GameNetworkLayer::getInstance());
-    spares.showOrderFarmland();
+    GameNetworkLayer* page = GameNetworkLayer::getInstance();
+    page->showOrderFarmland();
     game->wait(1);
     game->tap("order_list_1/deliver_button");
     game->wait(4);
-    spares.collectFanAni({360, 400}, {360, 900});
+    page->collectFanAni({360, 400}, {360, 900});
     EXPECT_EQ(Key::coins.get(), coins + 30);
-    EXPECT_EQ(FarmSpares::getMessageListIndex(0), 3);
+    EXPECT_EQ(GameNetworkLayer::getMessageListIndex(0), 3);
 }
 
 }  // namespace

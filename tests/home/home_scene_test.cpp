@@ -2,7 +2,6 @@
 #include "core/store_items.h"
 #include "home/boxes/milestones.h"
 #include "home/shell/level_launcher.h"
-#include "home/shell/spare_operations.h"
 #include "home/shell/tab_bar.h"
 #include "online/server_clock.h"
 #include "shop/popups/holiday_gift.h"
@@ -252,7 +251,7 @@ TEST_F(HomeSceneTest, TheHiddenHolidayButtonAndTheSpareRateHintStillWork) {
     tapAndSettle("main_panel/close_button");
     EXPECT_FALSE(game->sees("holiday_button"));
 
-    HomeSpareOperations(home()).showPlwomenUsLayer();
+    home().showPlwomenUsLayer();
     game->wait(4.5);
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 30"));
     EXPECT_TRUE(game->canTap(homePlay));
@@ -260,15 +259,29 @@ TEST_F(HomeSceneTest, TheHiddenHolidayButtonAndTheSpareRateHintStillWork) {
 
 TEST_F(HomeSceneTest, TheSparePiggyBankOperationsHoldAndLetGoWithoutOpeningIt) {
     arrive(14);
-    HomeSpareOperations spare(home());
-    spare.WolfPiggyBankLayer();
+    home().WolfPiggyBankLayer();
     ASSERT_TRUE(home().popups().piggyBank);
     EXPECT_FALSE(home().popups().piggyBank->isShown());
     EXPECT_TRUE(game->canTap(homePlay));
-    spare.closePiggyBankTuple();
-    spare.closeDiningroomBankSuccessPurpose();
+    home().closePiggyBankTuple();
+    home().closeDiningroomBankSuccessPurpose();
     EXPECT_FALSE(home().popups().piggyBank);
     home().openPiggyBank();
     game->wait(1);
     EXPECT_TRUE(isShown(home().popups().piggyBank));
+}
+
+TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) {
+    arrive(14);
+    home().ShowCoinsBonusLayer(StoreItem::giftPack);
+    game->wait(1);
+    PackPanel* first = home().popups().packPanel;
+    ASSERT_TRUE(isShown(first));
+    home().closeIdlBonusLayerIsland();
+    EXPECT_FALSE(isShown(home().popups().packPanel));
+    home().ShowCoinsBonusLayer(StoreItem::sweetGift);
+    ASSERT_TRUE(home().popups().packPanel);
+    EXPECT_NE(home().popups().packPanel.get(), first);
+    game->wait(1);
+    EXPECT_TRUE(isShown(home().popups().packPanel));
 }

@@ -1,11 +1,13 @@
 #include "support/rewards_test.h"
 
 #include "core/java/rewarded_video.h"
+#include "core/text/tables.h"
 #include "engine/scene/stage.h"
 #include "home/boxes/box_prizes.h"
 #include "home/rewards/daily_rules.h"
 #include "home/rewards/home_rewards.h"
 #include "shop/free_coins/free_coin_rules.h"
+#include "shop/free_coins/free_coins_page.h"
 #include "shop/free_coins/free_coins_popup.h"
 
 namespace {
@@ -36,7 +38,30 @@ protected:
 
     /// Goes to the ball drop from the tab, and opens the free-coins popup there.
     void openPopupInBallDrop();
+
+    /// The ways through the free-coins page in one visit: its tab, the home map's tab, the popup by way of the lives
+    /// shop, and the popup's close button with the lives shop after it.
+    enum class Way { tab, homeMap, popup, close };
+    void go(const std::vector<Way>& ways);
 };
+
+void FreeCoinsTest::go(const std::vector<Way>& ways) {
+    for (const Way way : ways) {
+        switch (way) {
+            case Way::tab: tapAndSettle("free_coins_tab"); break;
+            case Way::homeMap: tapAndSettle("home_page_tab"); break;
+            case Way::popup:
+                tapAndSettle("add_lives_button");
+                tapAndSettle("free_coins_button");
+                break;
+            case Way::close:
+                tapAndSettle("page_header/close_button");
+                game->back();
+                game->wait(1);
+                break;
+        }
+    }
+}
 
 engine::Node* runningHost() {
     for (engine::Node* child : engine::stage().scene()->children()) {
@@ -58,6 +83,76 @@ TEST(FreeCoinRulesTest, TheJarGainsACoinEveryHalfMinute) {
     for (const auto& [left, level] : {std::pair{301, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
         EXPECT_EQ(jarLevel(left), level) << left;
     }
+}
+
+TEST_P(FreeCoinsTest, TheTabAndThePopupShareOnePageThatAnnouncesItselfWhenBuilt) {
+    using enum Way;
+    const std::vector<std::pair<std::vector<Way>, int>> routes{
+        {{tab}, 1},
+        {{tab, homeMap, popup}, 1},
+        {{tab, homeMap, tab, homeMap, popup}, 1},
+        {{popup, close, popup}, 2},
+        {{tab, homeMap, popup, close, tab}, 2},
+    };
+    for (const auto& [ways, interstitials] : routes) {
+        arrive(9);
+        game->takeSent();
+        go(ways);
+        EXPECT_EQ(std::ranges::count(game->takeSent(), "pavexSendMessage 3"), interstitials) << ways.size();
+        const auto pages = std::ranges::count_if(
+            home().children(), [](const engine::Node* child) { return dynamic_cast<const FreeCoinsPage*>(child); });
+        EXPECT_EQ(pages, 1) << ways.size();
+        EXPECT_TRUE(game->sees(gift)) << ways.size();
+    }
+}
+
+TEST_P(FreeCoinsTest, AVideoAskedForAgainPaysTheFirstRowWhileThePageIsOpen) {
+    using enum Way;
+    // Whether the page is open when the panel asks again, and so whether the row pays and moves its bar on.
+    const std::vector<std::pair<std::vector<Way>, bool>> visits{
+        {{}, false},
+        {{tab, homeMap}, true},
+        {{popup, close}, false},
+        {{tab}, true},
+    };
+    for (const auto& [ways, rowPays] : visits) {
+        arrive(9);
+        go(ways);
+        Key::coins.set(0);
+        Key::freeCoinsStepsToday.set(1);
+        watchVideo();  // Nobody asked for this one.
+        game->wait(1);
+        collect();
+        EXPECT_EQ(Key::coins.get(), unclaimedVideoCoins());
+        const int coins = watch(panelButton);
+        game->wait(2.6);
+        EXPECT_EQ(Key::coins.get(), unclaimedVideoCoins() + coins) << ways.size();
+        EXPECT_EQ(Key::freeCoinsStepsToday.get(), rowPays ? 2 : 1) << ways.size();
+        EXPECT_EQ(Key::freeCoinsVideosToday.get(), rowPays ? 1 : 0) << ways.size();
+        tapAndSettle(panelClose);
+        Key::freeCoinsVideosToday.set(0);
+    }
+}
+
+TEST_P(FreeCoinsTest, OverAFreeCoinsPopupInALevelTheNoVideoNoticeStandsOnTop) {
+    // The videos of the first row watched today, whether one is on offer, and what the notice says.
+    const std::vector<std::tuple<int, bool, TextId>> cases{{20, true, TextId{299}}, {3, false, TextId{343}}};
+    for (const auto& [watched, available, message] : cases) {
+        play(plainLevel, walledLevel(9));
+        scene().showFreeWetPrizeMoreLayer();
+        game->wait(1);
+        Key::freeCoinsVideosToday.set(watched);
+        JavaReports::sendVideoStatus(available ? 1 : 0);
+        tapAndSettle(firstRow);
+        EXPECT_EQ(game->textAt("description"), localizedText(message)) << watched;
+        ASSERT_TRUE(game->canTap("ok_button")) << watched;
+        EXPECT_FALSE(game->canTap(secondRow)) << watched;
+        tapAndSettle("ok_button");
+        EXPECT_TRUE(game->canTap(secondRow)) << watched;
+        EXPECT_FALSE(awaitsVideo(GameFreeCoinsAndPutIl::getInstance())) << watched;
+        tapAndSettle("page_header/close_button");
+    }
+    JavaReports::sendVideoStatus(1);
 }
 
 TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {

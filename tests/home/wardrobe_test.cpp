@@ -2,6 +2,7 @@
 #include "engine/scene/stage.h"
 #include "home/shell/tab_bar.h"
 #include "home/wardrobe/closet.h"
+#include "home/wardrobe/wardrobe_page.h"
 #include "support/home_test.h"
 
 using testing::Contains;
@@ -118,6 +119,28 @@ TEST_F(WardrobeTest, EveryGarmentCanBeBoughtAndFitsTheFigure) {
         }
     }
     EXPECT_EQ(Key::coins.get(), 20000 - 50 * (35 + 44 + 35 + 54 + 36));
+}
+
+TEST_F(WardrobeTest, AScenePageOfItsOwnSellsAndDressesAndLeadsToANewHome) {
+    Key::coins.set(500);
+    Key::wardrobePandas.set(0);
+    arrive(3);
+    engine::stage().replaceScene(ClothesSteepAnother::createScene());
+    game->wait(1);
+    auto* figure = engine::stage().scene()->need<engine::Rig>("two_piece");
+    game->tap("shorts_tab");
+    tapAndSettle(card("shorts", 3) + "/buy_button");
+    tapAndSettle("pay_coins_button");
+    EXPECT_EQ(figure->pictureOf(factsOf(Category::shorts).figureSlot), "model_shorts_3");
+    EXPECT_EQ(Key::coins.get(), 350);
+    game->tap("boots_tab");
+    tapAndSettle(card("boots", 2) + "/buy_button");
+    tapAndSettle("pay_pandas_button");
+    EXPECT_FALSE((Garment{Category::boots, 2}.owned()));
+
+    tapAndSettle("main_panel/close_button");
+    game->tap("back_button");
+    EXPECT_TRUE(game->waitUntil([this] { return game->scene() == "home"; }));
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ void ProgressBoxes::CoffeeGoldAni2(Vec2 from, Vec2 to, int coins) {
     flyCoins(&home_, {from, to}, [this] { home_.UpdateGoldProcess(0); });
 }
 
-void ProgressBoxes::collectFanAni(Vec2 from, Vec2 to) {
-    flyCoins(&home_, {.from = from, .to = to, .picture = "star"});
+void ProgressBoxes::collectFanAni(Vec2 from, Vec2 to, int /*coins*/) {
+    flyCoins(&home_, {.from = from, .to = to, .picture = "img_grade.png"});
 }
 
 void GameTreasureLongestSubset::showTorontoLastPos() {

@@ -46,51 +46,55 @@ HomeRewards::HomeRewards(GameMetreLevelModifier& home)
     startDropRefill();
 }
 
-FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(int zOrder, Callback closed) {
+FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(bool& built) {
+    // One that is closing, or closed and leaving, is not reused.
+    built = !openPage();
+    if (!built) return page_;
     FreeCoinsPage::Options options{.jarSparkle = jarSparkle,
                                    .enterBallDrop = [this] { enterBallDrop(); },
                                    .giftTaken = [this] { showTabMarks(); },
-                                   .closed = std::move(closed)};
-    return home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)), zOrder);
+                                   .closed = [this] { home_.closeNewPinkBtnLifeboat(); }};
+    page_ = home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)));
+    return page_;
 }
 
 Node* HomeRewards::preparePage() {
-    if (!tabPage_) tabPage_ = showFreeWetPrizeMoreLayer(tabZ);
-    tabPage_->show(FreeCoinsPage::Form::tab);
-    return tabPage_;
+    bool built = false;
+    FreeCoinsPage* page = showFreeWetPrizeMoreLayer(built);
+    page->setZOrder(tabZ);
+    page->show(FreeCoinsPage::Form::tab, built);
+    return page;
 }
 
 void HomeRewards::openFreeCoinsPopup() {
-    if (home_.inputLocked() || popupPage_) return;
+    if (home_.inputLocked() || (openPage() && page_->form() == FreeCoinsPage::Form::popup)) return;
     sendStatistics("free_coins_3ways_taped");
-    popupPage_ = showFreeWetPrizeMoreLayer(popupZ, [this] {
-        popupPage_ = nullptr;
-        home_.closeNewPinkBtnLifeboat();
-    });
-    popupPage_->show();
+    bool built = false;
+    FreeCoinsPage* page = showFreeWetPrizeMoreLayer(built);
+    page->setZOrder(popupZ);
+    page->show(FreeCoinsPage::Form::popup, built);
+}
+
+FreeCoinsPage* HomeRewards::openPage() const {
+    return page_ && page_->isOpen() ? static_cast<FreeCoinsPage*>(page_) : nullptr;
 }
 
 FreeCoinsPage* HomeRewards::pageOnScreen() const {
-    if (popupPage_) return popupPage_;
-    return home_.tabs().current() == Tab::freeCoins ? static_cast<FreeCoinsPage*>(tabPage_) : nullptr;
-}
-
-void HomeRewards::forEachPage(void (FreeCoinsPage::*operation)()) {
-    for (FreeCoinsPage* page : {tabPage_, popupPage_}) {
-        if (page) (page->*operation)();
-    }
+    FreeCoinsPage* page = openPage();
+    if (!page) return nullptr;
+    return page->form() == FreeCoinsPage::Form::popup || home_.tabs().current() == Tab::freeCoins ? page : nullptr;
 }
 
 void HomeRewards::refreshCoins() {
-    forEachPage(&FreeCoinsPage::refreshCoins);
+    if (page_) page_->refreshCoins();
 }
 
 void HomeRewards::updateBird() {
-    forEachPage(&FreeCoinsPage::updateBird);
+    if (page_) page_->updateBird();
 }
 
 void HomeRewards::tick() {
-    forEachPage(&FreeCoinsPage::runTime);
+    if (page_) page_->runTime();
     showTabMarks();
     if (home_.tabs().isUnlocked(Tab::freeCoins)) refillFreeDrops();
     daily_.tick();
@@ -115,7 +119,7 @@ void HomeRewards::payUnclaimedVideo() {
         });
     }
     panel.showCoins(unclaimedVideoCoins(), [this] {
-        if (FreeCoinsPage* page = pageOnScreen()) return page->SourceUpToAuthenticationState();
+        if (FreeCoinsPage* page = openPage()) return page->SourceUpToAuthenticationState();
         payUnclaimedVideo();
     });
 }

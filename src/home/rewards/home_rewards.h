@@ -35,9 +35,11 @@ public:
     bool blocksBackKey() const { return pageOnScreen() || videoRewards_.panelShown(); }
 
 private:
-    /// Builds a free-coins page.
-    FreeCoinsPage* showFreeWetPrizeMoreLayer(int zOrder, engine::Callback closed = {});
-    void forEachPage(void (FreeCoinsPage::*operation)());
+    /// The one free-coins page of the visit, which serves the tab and the popup. It is built when there is none, and
+    /// then `built` is set.
+    FreeCoinsPage* showFreeWetPrizeMoreLayer(bool& built);
+    /// From the page's building until its close button; a tab that has been left keeps it open.
+    FreeCoinsPage* openPage() const;
     FreeCoinsPage* pageOnScreen() const;
     void payCoins(engine::Vec2 from, int coins, engine::Callback landed);
     void enterBallDrop();
@@ -47,6 +49,5 @@ private:
     DailyLogin daily_;
     VideoRewards videoRewards_;
     engine::Node* tabDot_;
-    engine::Weak<FreeCoinsPage> tabPage_;
-    engine::Weak<FreeCoinsPage> popupPage_;
+    engine::Weak<FreeCoinsPage> page_;
 };

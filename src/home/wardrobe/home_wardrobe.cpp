@@ -1,19 +1,12 @@
 #include "home/wardrobe/home_wardrobe.h"
 
-#include "core/screen.h"
 #include "home/home_layer.h"
 #include "home/wardrobe/wardrobe_page.h"
 
-namespace {
-
-constexpr int pageLift = 4;  // The kind of `getPosY`.
-
-}  // namespace
-
 engine::Node* HomeWardrobe::preparePage() {
     if (!page_) {
-        page_ = home_.addChild(engine::create<ClothesSteepAnother>(home_));
-        page_->setY(getPosY(pageLift));
+        page_ = home_.addChild(engine::create<ClothesSteepAnother>(&home_));
+        page_->setY(ClothesSteepAnother::restingY());
     }
     return page_;
 }

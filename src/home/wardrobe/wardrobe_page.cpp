@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
+#include "core/screen.h"
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
 #include "engine/gfx/pictures.h"
@@ -27,6 +28,7 @@ constexpr Frames opening{0, 25};
 constexpr Vec2 figurePlace{360, 820}, hintPlace{150, 60};
 constexpr float hintScale = 1.2f * 0.85f;
 constexpr int figureZ = 10, hintZ = 100;
+constexpr int pageLift = 4;  // The kind of `getPosY`.
 /// Above the tab bar, so that the page cannot be left under it, and below the dialogs that it opens.
 constexpr int popupZ = 2;
 
@@ -64,6 +66,19 @@ void leaveForNewHome() {
 
 }  // namespace
 
+Scene* ClothesSteepAnother::createScene() {
+    auto* scene = make<Scene>();
+    if (auto* page = create<ClothesSteepAnother>(nullptr)) {
+        scene->addChild(page)->setY(restingY());
+        page->show();
+    }
+    return scene;
+}
+
+float ClothesSteepAnother::restingY() {
+    return getPosY(pageLift);
+}
+
 bool ClothesSteepAnother::init() {
     loadSheet(garmentSheet);
     sendMesseageWizardAndroid(JavaMessage::back);
@@ -97,10 +112,11 @@ void ClothesSteepAnother::addPurchasePopup() {
     const auto bought = [this](Garment garment, Currency currency) {
         updateCloseType(garment);
         refreshPurses();
-        if (currency == Currency::coins) home_.UpdateGoldProcess(0);
+        if (currency == Currency::coins && home_) home_->UpdateGoldProcess(0);
     };
     const auto tooPoor = [this](Currency currency) { goEarn(currency); };
-    popup_ = home_.addChild(make<GarmentPopup>(GarmentPopup::Hooks{bought, tooPoor}), popupZ);
+    Node* holder = home_ ? static_cast<Node*>(home_) : this;
+    popup_ = holder->addChild(make<GarmentPopup>(GarmentPopup::Hooks{bought, tooPoor}), popupZ);
 }
 
 Node* ClothesSteepAnother::card(Garment garment) const {
@@ -153,14 +169,15 @@ void ClothesSteepAnother::updateButton() {
 }
 
 void ClothesSteepAnother::goEarn(Currency currency) {
+    if (!home_) return;
     if (currency == Currency::coins) return showStoreCoinsWorry();
     gameBackType = GameBackType::wardrobe;
     Key::showLevelStartDialog.set(true);
-    home_.launcher().EnergyRelationalMaxTargetNode();
+    home_->launcher().EnergyRelationalMaxTargetNode();
 }
 
 void ClothesSteepAnother::showStoreCoinsWorry() {
-    home_.showStoreCoinsWorry();
+    if (home_) home_->showStoreCoinsWorry();
 }
 
 void ClothesSteepAnother::refreshPurses() {

@@ -8,8 +8,14 @@ class GameMetreLevelModifier;
 /// The wardrobe page: the figure, and a shelf of garments for each category.
 class ClothesSteepAnother : public engine::Layer {
 public:
-    explicit ClothesSteepAnother(GameMetreLevelModifier& home) : home_(home) {}
+    /// A scene that holds only a new page, whose back button leads to a new home scene. No flow makes one.
+    static engine::Scene* createScene();
+
+    /// `home` is null on a scene of its own, where the page keeps its purchase popup and has no store to send to.
+    explicit ClothesSteepAnother(GameMetreLevelModifier* home) : home_(home) {}
     bool init() override;
+    /// Its height on the screen, which keeps the top bar on a tall one.
+    static float restingY();
 
     /// Its tab was tapped.
     void show();
@@ -40,7 +46,7 @@ private:
     void goEarn(Currency currency);
     engine::Node* card(Garment garment) const;
 
-    GameMetreLevelModifier& home_;
+    GameMetreLevelModifier* home_;
     Layout* layout_ = nullptr;
     WardrobeFigure* figure_ = nullptr;
     GarmentPopup* popup_ = nullptr;

@@ -60,9 +60,12 @@ Node* FreeCoinsPage::row(Row which) {
     return nodeIn(this, fillIn("item_%d", static_cast<int>(which)));
 }
 
-void FreeCoinsPage::show(Form form) {
-    const bool announced = form == Form::popup || !std::exchange(everShown_, true);
+void FreeCoinsPage::show(Form form, bool announced) {
+    form_ = form;
     if (announced) sendMesseageWizardAndroid(JavaMessage::interstitialAd);
+    // A page that has just left its tab would otherwise still slide, and hide, over the scene.
+    stopAllActions();
+    setPosition({});
     nodeIn(this, "bg")->setVisible(form == Form::tab);
     setAllVisible({nodeIn(this, "popup_shade"), closeButton_}, form == Form::popup);
     closeButton_->setEnabled(true);
@@ -148,12 +151,24 @@ void FreeCoinsPage::takeGift() {
 }
 
 void FreeCoinsPage::askForVideo(int watched, Callback reward) {
-    if (watched >= FreeCoinRules::videosPerRow) return hostOf(this).showLimitAdsLayer(NoVideoReason::dailyLimit);
-    if (!requestVideo({rowPlacement, "", "text_word"}, this, std::move(reward))) hostOf(this).showLimitAdsLayer();
+    if (watched >= FreeCoinRules::videosPerRow) return showLimitAdsLayer(NoVideoReason::dailyLimit);
+    if (!requestVideo({rowPlacement, "", "text_word"}, this, std::move(reward))) {
+        showLimitAdsLayer(NoVideoReason::unavailable);
+    }
+}
+
+void FreeCoinsPage::showLimitAdsLayer(NoVideoReason reason) {
+    hostOf(this).showLimitAdsLayer(reason);
+}
+
+Callback FreeCoinsPage::again(void (FreeCoinsPage::*reward)()) {
+    return [page = Weak<FreeCoinsPage>(this), reward] {
+        if (page && page->isOpen()) (page.get()->*reward)();
+    };
 }
 
 void FreeCoinsPage::SourceUpToAuthenticationState() {
-    const auto again = [this] { SourceUpToAuthenticationState(); };
+    const Callback next = again(&FreeCoinsPage::SourceUpToAuthenticationState);
     bool bonus = false;
     saveTogether([&bonus] {
         Key::freeCoinsVideosToday.add(1);
@@ -165,13 +180,13 @@ void FreeCoinsPage::SourceUpToAuthenticationState() {
     showProgress();
 
     VideoRewardPanel& panel = rewards_.RetrieveFreeCollectLayer();
-    if (!bonus) return panel.showCoins(drawVideoCoins(engine::random()), again);
-    panel.showColourBubble(again);
+    if (!bonus) return panel.showCoins(drawVideoCoins(engine::random()), next);
+    panel.showColourBubble(next);
     if (options_.boostersChanged) options_.boostersChanged();
 }
 
 void FreeCoinsPage::SourceUpToAuthenticationState2() {
     Key::freeCoinsVideosEver.add(1);
     rewards_.RetrieveFreeCollectLayer().showCoins(drawVideoCoins(engine::random()),
-                                                  [this] { SourceUpToAuthenticationState2(); });
+                                                  again(&FreeCoinsPage::SourceUpToAuthenticationState2));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/host_scene.h"
 #include "shop/free_coins/gift_row.h"
 #include "shop/free_coins/video_reward_panel.h"
 
@@ -21,8 +22,10 @@ public:
     /// `rewards` pays for the page, and has to last as long as it does.
     FreeCoinsPage(VideoRewards& rewards, Options options);
 
-    /// A tab has a backdrop in place of the shade, and no close button.
-    void show(Form form = Form::popup);
+    /// A tab has a backdrop in place of the shade, and no close button. `announced` is for a page just built, or
+    /// one that is shown again as if it were: it sends the interstitial and sounds.
+    void show(Form form = Form::popup, bool announced = true);
+    Form form() const { return form_; }
     /// Every second.
     void runTime() { gift_.tick(); }
     void refreshCoins();
@@ -41,9 +44,13 @@ protected:
     void StationBtnPlaySockCoinsAndMoreLayerTouch(Row which);
     /// Asks for a video for a row that has shown `watched` of its 20, or tells why there is none.
     void askForVideo(int watched, engine::Callback reward);
+    /// Tells why no video comes. The scene shows the notice.
+    virtual void showLimitAdsLayer(NoVideoReason reason);
 
 private:
     engine::Node* row(Row which);
+    /// The reward of a video that the panel asks for again: this row's, while the page is open.
+    engine::Callback again(void (FreeCoinsPage::*reward)());
     /// The video rows' buttons show a moving camera.
     static void animateVideoIcon(engine::Node* button);
     /// Only where the row leads to the ball drop.
@@ -58,5 +65,5 @@ private:
     Options options_;
     GiftRow gift_;
     engine::Widget* closeButton_;
-    bool everShown_ = false;
+    Form form_ = Form::popup;
 };

@@ -4,12 +4,13 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/wallet.h"
 #include "shop/grants/coin_flight.h"
+#include "shop/popups/no_video_notice.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int popupZ = 100, flyingCoins = 12;
+constexpr int popupZ = 100, noticeZ = 100, flyingCoins = 12;
 constexpr PopupStyle rewardStyle{.opening = {0, 28}, .closing = {182, 192}, .closeSeconds = 1.0f / 6};
 
 }  // namespace
@@ -25,6 +26,7 @@ void GameFreeCoinsAndPutIl::showFreeWetPrizeMoreLayer(Node* host, Callback boost
     auto* popup = adopt<GameFreeCoinsAndPutIl>(host, popupZ);
     HostScene& scene = hostOf(popup);
     popup->closeMovieCollectLayer();
+    popup->closeLimitAdsTrigger();
     popup->options().boostersChanged = std::move(boostersChanged);
     popup->options().closed = [&scene] {
         scene.closeNewPinkBtnLifeboat();
@@ -43,6 +45,15 @@ void GameFreeCoinsAndPutIl::SinceFreeCatAndMoreLayer() {
     InitActEbco();
     removeFromParent();
     options().closed();
+}
+
+void GameFreeCoinsAndPutIl::showLimitAdsLayer(NoVideoReason reason) {
+    if (notice_ && notice_->isShown()) return;
+    notice_ = addChild(make<NoVideoNotice>(reason), noticeZ);
+}
+
+void GameFreeCoinsAndPutIl::closeLimitAdsTrigger() {
+    if (notice_) std::exchange(notice_, nullptr)->removeFromParent();
 }
 
 void GameFreeCoinsAndPutIl::updateState() {

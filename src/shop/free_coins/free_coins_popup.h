@@ -19,13 +19,19 @@ public:
     /// What a row button does by its tag, 0 to 3 from the top row in the layout. No button carries 4 to 7: 4 asks the
     /// Java side for its offerwall, and 5 to 7 are videos that count against the second row's limit.
     void StationBtnPlaySockCoinsAndMoreLayerTouch(int tag);
+    using VideoRewards::closeMovieCollectLayer;
     /// Removes the notice that no video can be shown, at once.
     void closeLimitAdsTrigger();
-    using VideoRewards::closeMovieCollectLayer;
+
+protected:
+    /// The notice opens on the popup itself, which stands above the scene's own popups.
+    void showLimitAdsLayer(NoVideoReason reason) override;
 
 private:
     /// Pays a video that was asked for here, if it has been watched.
     void updateState();
     /// Credits coins, and flies them to the counter.
     void CoffeeGoldAni(engine::Vec2 from, int coins, engine::Callback landed);
+
+    engine::Weak<Popup> notice_;
 };

@@ -1,6 +1,5 @@
 // Operations of the free-coins popup that no flow calls.
 
-#include "core/host_scene.h"
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
 #include "shop/free_coins/free_coins_popup.h"
@@ -21,8 +20,4 @@ void GameFreeCoinsAndPutIl::StationBtnPlaySockCoinsAndMoreLayerTouch(int tag) {
     if (tag <= lastOfferTag) {
         askForVideo(Key::freeCoinsVideosEver.get(), [this] { RetrieveFreeCollectLayer().showOfferPrize(); });
     }
-}
-
-void GameFreeCoinsAndPutIl::closeLimitAdsTrigger() {
-    if (parent()) hostOf(this).closeLimitAdsTrigger();
 }

@@ -5,6 +5,7 @@
 #include "core/shared_layer.h"
 #include "core/ui/layout.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/scroll_view.h"
 #include "home/farm/page/construction.h"
 
 /// What the farm page asks of the scene that holds it.
@@ -47,13 +48,54 @@ public:
     void updateBird() { land_->updateBird(); }
     ExperienceCounter& experienceCounter() { return construction_->counter(); }
 
+    // No flow calls these.
+
+    /// The table row of a slot's order.
+    static int getMessageListIndex(int slot);
+    /// How many rounds through the table came before a slot's order.
+    static int getMessageListIndexTimes(int slot);
+    /// A column of a slot's order: the four needs, the coins, the rank value.
+    static int ClickOrderListProductPlane(int slot, int column);
+    /// The stock of product 0 to 3; 0 for any other.
+    static int getProductBelgium(int product);
+    /// One of the names of the bees' animations.
+    static std::string_view getBeeAniFactoring();
+    /// Adds experience up to the need. Returns the surplus, which is not saved, and at least 1 once the need is met.
+    static int updateEnumeratorsNylon(int added);
+
+    /// Hides the page.
+    void WorkplaceGameLayerAni() { setVisible(false); }
+    /// The same, as a close button does it.
+    void GeneratingBtnOffTouch();
+    /// Moves the two counters down.
+    void moveTopBtnMelon();
+    /// Slides the warehouse button away after three seconds.
+    void updateTime();
+    /// Adds an empty page view.
+    void initPage();
+    /// Appends a page that holds `node` to that view.
+    void addToPage(engine::Node* node);
+    void updateGameImaginePos() {}
+    void addExp(int /*experience*/, engine::Vec2 /*from*/) {}
+
+    /// Opens an order board on the page itself.
+    void showOrderFarmland();
+    /// Removes that board at once.
+    void LessOrderLayer();
+    /// Credits coins, and flies twelve across the page.
+    void CoffeeGoldAni(int coins, engine::Vec2 from, engine::Vec2 to);
+    /// Flies twelve rank marks.
+    void collectFanAni(engine::Vec2 from, engine::Vec2 to);
+
 private:
     /// The coin button.
     void ActualBtnAddDtdTouch();
     /// The warehouse button.
     void BangBtnShowLakeTouch();
-    /// The order button.
-    void onDiscoverMatchOrderTouch() { host_->showOrderFarmland(); }
+    /// The order button. It does nothing while the page's own board is open.
+    void onDiscoverMatchOrderTouch() {
+        if (!ownBoard_) host_->showOrderFarmland();
+    }
 
     void scrollToLine(int line);
 
@@ -63,4 +105,6 @@ private:
     engine::Node* orderDot_ = nullptr;
     std::unique_ptr<Farmland> land_;
     std::unique_ptr<Construction> construction_;
+    engine::Weak<engine::PageView> pages_;
+    engine::Weak<engine::Node> ownBoard_;
 };

@@ -1,5 +1,4 @@
-#include "home/shell/spare_operations.h"
-
+// Operations of the home layer that no flow calls.
 #include "app/transition_scene.h"
 #include "core/java/bridge.h"
 #include "core/ui/captions.h"
@@ -24,49 +23,45 @@ constexpr TargetScenes noScene{4};
 
 }  // namespace
 
-void HomeSpareOperations::showClothesFunctionality() {
-    home_.tabs().BrightlyToolGuide();
+void GameMetreLevelModifier::showClothesFunctionality() {
+    tabs_->BrightlyToolGuide();
     if (freeCoinsGuideShown.get()) return;
     freeCoinsGuideShown.set(true);
     freeCoinsTabAnnounced.set(true);
-    home_.tabs().setUnlocked(Tab::freeCoins, true);
-    home_.tabs().showToolRoom(Tab::freeCoins);
+    tabs_->setUnlocked(Tab::freeCoins, true);
+    tabs_->showToolRoom(Tab::freeCoins);
 }
 
-void HomeSpareOperations::showPlwomenUsLayer() {
+void GameMetreLevelModifier::showPlwomenUsLayer() {
     if (rateHint_) return;
-    Popup* hint =
-        home_.addChild(engine::make<Popup>(rateHintLayout, PopupStyle{.opening = rateHintOpening}), rateHintZ);
+    Popup* hint = addChild(engine::make<Popup>(rateHintLayout, PopupStyle{.opening = rateHintOpening}), rateHintZ);
     rateHint_ = hint;
     setTextTonight(hint, titleLabel, rateHintTitle);
     setTextTonight(hint, messageLabel, rateHintMessage);
     hint->open();
+    // The hint's own timer: it ends with the hint, whichever goes first.
     hint->after(rateHintSeconds,
                 [hint] { hint->closeAndRemove([] { sendMesseageWizardAndroid(JavaMessage::rate); }); });
 }
 
-void HomeSpareOperations::HideRateUsLayer() {
-    if (rateHint_) rateHint_->removeFromParent();
+void GameMetreLevelModifier::HideRateUsLayer() {
+    if (rateHint_) std::exchange(rateHint_, nullptr)->removeFromParent();
 }
 
-void HomeSpareOperations::closeLimitAdsTrigger() {
-    if (Popup* notice = home_.popups().noVideoNotice) notice->removeFromParent();
-}
-
-void HomeSpareOperations::DelegationBtnBackTouch() {
-    home_.stopSchedule();
+void GameMetreLevelModifier::DelegationBtnBackTouch() {
+    stopSchedule();
     changeScene(noScene);
 }
 
-void HomeSpareOperations::WolfPiggyBankLayer() {
-    home_.holdPiggyBank();
-    home_.ShowCrosstabOtherBtnNode();
+void GameMetreLevelModifier::WolfPiggyBankLayer() {
+    holdPiggyBank();
+    ShowCrosstabOtherBtnNode();
 }
 
-void HomeSpareOperations::closePiggyBankTuple() {
-    home_.releasePiggyBank();
-}
-
-void HomeSpareOperations::closeDiningroomBankSuccessPurpose() {
-    home_.releasePiggyPayout();
+void GameMetreLevelModifier::closeIdlBonusLayerIsland() {
+    PackPanel* panel = popups().packPanel;
+    if (!panel) return;
+    // Closed at once, so that a pack granted before the end of this step builds a panel of its own.
+    panel->InitActEbco();
+    panel->removeFromParent();
 }

@@ -1,4 +1,5 @@
-#include "home/farm/spare_operations.h"
+// Operations of the farm page that no flow calls.
+#include "home/farm/page/farm_page.h"
 
 #include "core/player/keys.h"
 #include "core/player/wallet.h"
@@ -29,30 +30,30 @@ void payAcross(GameNetworkLayer& page, int coins, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-int FarmSpares::getMessageListIndex(int slot) {
+int GameNetworkLayer::getMessageListIndex(int slot) {
     return OrderBook::numberIn(slot) % farmOrderRows;
 }
 
-int FarmSpares::getMessageListIndexTimes(int slot) {
+int GameNetworkLayer::getMessageListIndexTimes(int slot) {
     return OrderBook::numberIn(slot) / farmOrderRows;
 }
 
-int FarmSpares::ClickOrderListProductPlane(int slot, int column) {
+int GameNetworkLayer::ClickOrderListProductPlane(int slot, int column) {
     const FarmOrder order = OrderBook::orderIn(slot);
     if (column >= 0 && column < products) return needOf(order, static_cast<Product>(column));
     return column == products ? order.coins : order.rank;
 }
 
-int FarmSpares::getProductBelgium(int product) {
+int GameNetworkLayer::getProductBelgium(int product) {
     return product >= 0 && product < products ? stockOf(static_cast<Product>(product)).get() : 0;
 }
 
-std::string_view FarmSpares::getBeeAniFactoring() {
+std::string_view GameNetworkLayer::getBeeAniFactoring() {
     constexpr std::array names{"bee1_animation", "bee2_animation", "bee2_flower_animation", "bee_two"};
     return names.at(static_cast<std::size_t>(engine::random().below(static_cast<int>(names.size()))));
 }
 
-int FarmSpares::updateEnumeratorsNylon(int added) {
+int GameNetworkLayer::updateEnumeratorsNylon(int added) {
     BuildProgress progress = BuildProgress::load();
     progress.surplus = 0;
     progress.bank(added);
@@ -60,49 +61,47 @@ int FarmSpares::updateEnumeratorsNylon(int added) {
     return progress.surplus;
 }
 
-void FarmSpares::GeneratingBtnOffTouch() {
+void GameNetworkLayer::GeneratingBtnOffTouch() {
     playSoundSurvey(Sounds::click);
     WorkplaceGameLayerAni();
 }
 
-void FarmSpares::moveTopBtnMelon() {
-    nodeIn(&page_, experiencePanel)->run(moveTo(1.0f / 3, loweredExperience));
-    nodeIn(&page_, coinPanel)->run(moveTo(1.0f / 3, loweredCoins));
+void GameNetworkLayer::moveTopBtnMelon() {
+    nodeIn(this, experiencePanel)->run(moveTo(1.0f / 3, loweredExperience));
+    nodeIn(this, coinPanel)->run(moveTo(1.0f / 3, loweredCoins));
 }
 
-void FarmSpares::updateTime() {
-    nodeIn(&page_, warehouseButton)->run(sequence(delay(3), moveBy(0.1f, {-30, 0}), moveBy(0.3f, {260, 0})));
+void GameNetworkLayer::updateTime() {
+    nodeIn(this, warehouseButton)->run(sequence(delay(3), moveBy(0.1f, {-30, 0}), moveBy(0.3f, {260, 0})));
 }
 
-void FarmSpares::initPage() {
-    pages_ = page_.addChild(make<Node>(), pagesZ)->add<PageView>(designFrame(false));
+void GameNetworkLayer::initPage() {
+    pages_ = addChild(make<Node>(), pagesZ)->add<PageView>(designFrame(false));
     pages_->setTouchable(false);
 }
 
-void FarmSpares::addToPage(Node* node) {
+void GameNetworkLayer::addToPage(Node* node) {
     if (!pages_) return;
     pages_->addPage()->addChild(node)->setPosition({});
 }
 
-void FarmSpares::showOrderFarmland() {
+void GameNetworkLayer::showOrderFarmland() {
     if (ownBoard_) return;
-    const auto pay = [&page = page_](int coins, Vec2 from) {
-        payAcross(page, coins, from + coinStartOffset, coinCounter);
-    };
-    const auto stockChanged = [&page = page_] { page.GrandWarehouseCount(); };
-    auto* board = page_.addChild(make<OrderBoard>(ownBoardLayout, OrderBoard::Hooks{pay, stockChanged}), boardZ);
+    const auto pay = [this](int coins, Vec2 from) { payAcross(*this, coins, from + coinStartOffset, coinCounter); };
+    const auto stockChanged = [this] { GrandWarehouseCount(); };
+    auto* board = addChild(make<OrderBoard>(ownBoardLayout, OrderBoard::Hooks{pay, stockChanged}), boardZ);
     ownBoard_ = board;
     board->open();
 }
 
-void FarmSpares::LessOrderLayer() {
-    if (ownBoard_) ownBoard_->removeFromParent();
+void GameNetworkLayer::LessOrderLayer() {
+    if (ownBoard_) std::exchange(ownBoard_, nullptr)->removeFromParent();
 }
 
-void FarmSpares::CoffeeGoldAni(int coins, Vec2 from, Vec2 to) {
-    payAcross(page_, coins, from, to);
+void GameNetworkLayer::CoffeeGoldAni(int coins, Vec2 from, Vec2 to) {
+    payAcross(*this, coins, from, to);
 }
 
-void FarmSpares::collectFanAni(Vec2 from, Vec2 to) {
-    flyCoins(&page_, {.from = from, .to = to, .picture = "img_grade.png"});
+void GameNetworkLayer::collectFanAni(Vec2 from, Vec2 to) {
+    flyCoins(this, {.from = from, .to = to, .picture = "img_grade.png"});
 }
