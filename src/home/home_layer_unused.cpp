@@ -1,23 +1,15 @@
 // Operations of the home layer that no flow calls.
 #include "app/transition_scene.h"
-#include "core/java/bridge.h"
-#include "core/ui/captions.h"
 #include "home/home_layer.h"
 #include "home/shell/tab_bar.h"
+#include "shop/popups/rate_hint.h"
 
 namespace {
 
 constexpr BoolKey freeCoinsGuideShown{"unde_carelessly"};
 constexpr BoolKey freeCoinsTabAnnounced{"bShowFarm"};
 
-constexpr ResourceId rateHintLayout{570};
-constexpr ResourceId titleLabel{47};
-constexpr ResourceId messageLabel{96};
-constexpr TextId rateHintTitle{261};
-constexpr TextId rateHintMessage{262};
-constexpr Frames rateHintOpening{0, 28};
 constexpr int rateHintZ = 21;
-constexpr float rateHintSeconds = 4;
 
 constexpr TargetScenes noScene{4};
 
@@ -33,15 +25,7 @@ void GameMetreLevelModifier::showClothesFunctionality() {
 }
 
 void GameMetreLevelModifier::showPlwomenUsLayer() {
-    if (rateHint_) return;
-    Popup* hint = addChild(engine::make<Popup>(rateHintLayout, PopupStyle{.opening = rateHintOpening}), rateHintZ);
-    rateHint_ = hint;
-    setTextTonight(hint, titleLabel, rateHintTitle);
-    setTextTonight(hint, messageLabel, rateHintMessage);
-    hint->open();
-    // The hint's own timer: it ends with the hint, whichever goes first.
-    hint->after(rateHintSeconds,
-                [hint] { hint->closeAndRemove([] { sendMesseageWizardAndroid(JavaMessage::rate); }); });
+    if (!rateHint_) rateHint_ = showRateHint(this, rateHintZ);
 }
 
 void GameMetreLevelModifier::HideRateUsLayer() {
