@@ -65,6 +65,17 @@ protected:
         return "";
     }
 
+    /// Opens the big ad's dialog, taps its download button and closes it again: the file name in the link it opened.
+    std::string downloadFromBigAd() {
+        NodeArbitraryWrapperGame* ad = popups().bigAd;
+        ad->show(BigAdMode::quitDialog);
+        game->wait(1);
+        touch(ad, {downloadButton});
+        std::string name = opened();
+        tap(ad, {bigAdDialog, closeButton});
+        return name;
+    }
+
 private:
     /// A disc on a ground whose colour comes from the name.
     std::string picture(const std::string& name) {
@@ -123,11 +134,7 @@ TEST_F(Promo, TheBigAdRotatesThroughFiveGamesUntilAdsAreRemoved) {
     NodeArbitraryWrapperGame* ad = popups().bigAd;
     Names shown;
     for (int showing = 0; showing < 6; ++showing) {
-        ad->show(BigAdMode::quitDialog);
-        game->wait(1);
-        touch(ad, {downloadButton});
-        shown.push_back(opened());
-        tap(ad, {bigAdDialog, closeButton});
+        shown.push_back(downloadFromBigAd());
         EXPECT_FALSE(ad->isShowing());
         EXPECT_FALSE(game->sees("#898"));
     }
@@ -149,17 +156,6 @@ TEST_F(Promo, TheBigAdDrawsOnlyFromTheFirstGamesItIsGiven) {
 
     enterWith(sixGames);
     ad = popups().bigAd;
-    const auto showsOf = [&] {
-        std::set<std::string> shown;
-        for (int showing = 0; showing < 5; ++showing) {
-            ad->show(BigAdMode::quitDialog);
-            game->wait(1);
-            touch(ad, {downloadButton});
-            shown.insert(opened());
-            tap(ad, {bigAdDialog, closeButton});
-        }
-        return shown;
-    };
     using Shown = std::set<std::string>;
     const std::pair<int, Matcher<Shown>> cases[] = {
         {1, ElementsAre("kite.png")},
@@ -170,7 +166,9 @@ TEST_F(Promo, TheBigAdDrawsOnlyFromTheFirstGamesItIsGiven) {
     for (const auto& [count, shown] : cases) {
         SCOPED_TRACE(count);
         ad->fn4(count);
-        EXPECT_THAT(showsOf(), shown);
+        Shown links;
+        for (int showing = 0; showing < 5; ++showing) links.insert(downloadFromBigAd());
+        EXPECT_THAT(links, shown);
     }
     ad->fn2(1);
     ad->show(BigAdMode::startAd);
