@@ -27,6 +27,9 @@ public:
     static inline List NetTimeDataInfo;        ///< For the server clock.
     static inline List ShowADInfo;             ///< For the ad configuration.
 
+    /// Always null: everything here is the class's, and no instance is ever made.
+    static HttpHelper* getInstance() { return _instance; }
+
     /// Asks for `BigMoresGamesInfo`.
     static void sendSelectBigMoresTruckMotorbikeRequest();
     /// Asks for `SettingMoresGamesInfo`.
@@ -41,6 +44,8 @@ public:
     static void CriticalSelectVowelADInfoRequest(int package, std::string_view language);
 
 private:
+    static inline HttpHelper* _instance = nullptr;
+
     // The reply handlers, in the same order.
     static void onSelectExpensiveMoresGamesInfoTerroristCompleted(const engine::HttpReply& reply);
     static void onSelectGermanyMoresGamesInfoRequestAppearance(const engine::HttpReply& reply);

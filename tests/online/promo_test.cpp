@@ -2,8 +2,10 @@
 #include <set>
 
 #include "core/java/bridge.h"
+#include "core/sounds.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
+#include "online/http_helper.h"
 #include "online/promo/choices.h"
 #include "online/promo/promo_button.h"
 #include "support/loopback_server.h"
@@ -61,6 +63,17 @@ protected:
             if (call.starts_with("openUrl")) return call.substr(call.rfind('/') + 1);
         }
         return "";
+    }
+
+    /// Opens the big ad's dialog, taps its download button and closes it again: the file name in the link it opened.
+    std::string downloadFromBigAd() {
+        NodeArbitraryWrapperGame* ad = popups().bigAd;
+        ad->show(BigAdMode::quitDialog);
+        game->wait(1);
+        touch(ad, {downloadButton});
+        std::string name = opened();
+        tap(ad, {bigAdDialog, closeButton});
+        return name;
     }
 
 private:
@@ -121,11 +134,7 @@ TEST_F(Promo, TheBigAdRotatesThroughFiveGamesUntilAdsAreRemoved) {
     NodeArbitraryWrapperGame* ad = popups().bigAd;
     Names shown;
     for (int showing = 0; showing < 6; ++showing) {
-        ad->show(BigAdMode::quitDialog);
-        game->wait(1);
-        touch(ad, {downloadButton});
-        shown.push_back(opened());
-        tap(ad, {bigAdDialog, closeButton});
+        shown.push_back(downloadFromBigAd());
         EXPECT_FALSE(ad->isShowing());
         EXPECT_FALSE(game->sees("#898"));
     }
@@ -134,6 +143,63 @@ TEST_F(Promo, TheBigAdRotatesThroughFiveGamesUntilAdsAreRemoved) {
 
     removeAds();
     EXPECT_FALSE(ad->moresRangeIsReady());
+}
+
+TEST_F(Promo, TheBigAdDrawsOnlyFromTheFirstGamesItIsGiven) {
+    enter();
+    NodeArbitraryWrapperGame* ad = popups().bigAd;
+    for (const int count : {5, 0}) {
+        ad->fn2(count);
+        ad->fn4(count);
+    }
+    EXPECT_FALSE(ad->startAdReady());
+
+    enterWith(sixGames);
+    ad = popups().bigAd;
+    using Shown = std::set<std::string>;
+    const std::pair<int, Matcher<Shown>> cases[] = {
+        {1, ElementsAre("kite.png")},
+        {2, ElementsAre("kite.png", "moon.png")},
+        {-3, ElementsAre("kite.png", "moon.png")},  // the earlier draw stays
+        {100, SizeIs(5)},
+    };
+    for (const auto& [count, shown] : cases) {
+        SCOPED_TRACE(count);
+        ad->fn4(count);
+        Shown links;
+        for (int showing = 0; showing < 5; ++showing) links.insert(downloadFromBigAd());
+        EXPECT_THAT(links, shown);
+    }
+    ad->fn2(1);
+    ad->show(BigAdMode::startAd);
+    game->tap({360, 640});
+    EXPECT_EQ(opened(), "kite.png");
+}
+
+TEST_F(Promo, UnwiredHandlersOnlyAnswerWithTheirTintAndClick) {
+    enter();
+    const std::pair<std::string, std::function<void(engine::Widget*, engine::TouchEvent)>> handlers[] = {
+        {"big ad", [](auto* sender,
+                      auto event) { NodeArbitraryWrapperGame::getInstance()->MustBtnViewGameTouch(sender, event); }},
+        {"more games",
+         [](auto* sender, auto event) { NodeMoresJust::getInstance()->MustBtnViewGameTouch(sender, event); }},
+    };
+    for (const auto& [name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        auto* button = scene->add<engine::Button>("appear/mot_infinite.png");
+        button->setPosition({360, 640});
+        button->setTouchable(true);
+        button->setTouchHandler(handler);
+        game->takeSounds();
+        game->press({360, 640});
+        EXPECT_NE(button->color(), engine::white);
+        game->release({360, 640});
+        EXPECT_EQ(button->color(), engine::white);
+        EXPECT_THAT(game->takeSounds(), ElementsAre(HasSubstr(std::string(Sounds::click.name))));
+        EXPECT_THAT(game->takeCalls(), IsEmpty());
+        button->removeFromParent();
+    }
+    EXPECT_EQ(HttpHelper::getInstance(), nullptr);
 }
 
 TEST_F(Promo, TheStartAdCountsItsTapsAndCloses) {

@@ -1,6 +1,8 @@
 #include <utility>
 
+#include "core/store_items.h"
 #include "core/text/tables.h"
+#include "shop/shop_names.h"
 #include "support/shop_test.h"
 
 using namespace testing;
@@ -68,6 +70,26 @@ TEST_F(CoinStore, EveryArrangementKeepsItsButtonsApartAndInsideTheList) {
         std::ranges::sort(heights);
         for (std::size_t above = 1; above < heights.size(); ++above)
             EXPECT_GT(heights[above] - heights[above - 1], 110);
+    }
+}
+
+TEST_F(CoinStore, TheHeaderCountsABundleBoughtWhileTheStoreIsOpen) {
+    const std::pair<GameType, int> cases[] = {
+        {GameType::home, StoreItem::firstBundle},
+        {GameType::level, StoreItem::firstBundle + 2},
+        {GameType::ballDrop, StoreItem::lastBundle},
+    };
+    for (const auto& [type, item] : cases) {
+        SCOPED_TRACE(item);
+        enter(type);
+        Key::coins.set(40);
+        StoreCoinsLayer* store = openStore();
+        ASSERT_EQ(textAt(store, {ShopNode::coinHeader, ShopNode::number}), "40");
+        deliver(item);
+        ASSERT_TRUE(isShown(popups().packPanel));
+        game->wait(3);
+        EXPECT_EQ(textAt(store, {ShopNode::coinHeader, ShopNode::number}), std::to_string(Key::coins.get()));
+        EXPECT_GT(Key::coins.get(), 40);
     }
 }
 

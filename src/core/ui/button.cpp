@@ -18,20 +18,24 @@ bool isInClosingPopup(const Node* node) {
 
 }  // namespace
 
+void answerTap(Widget* button, TouchEvent event, const Callback& action, const TapStyle& style) {
+    if (event == TouchEvent::moved) return;
+    // Only our own tint is undone, so a button that its owner has greyed stays grey.
+    if (button->color() == pressedTint) button->setColor(white);
+    if (event == TouchEvent::cancelled || isInClosingPopup(button) || (style.when && !style.when())) return;
+
+    if (event == TouchEvent::began) {
+        if (style.tint && button->color() == white) button->setColor(pressedTint);
+        return;
+    }
+    if (style.click) playSoundSurvey(Sounds::click);
+    if (action) action();
+}
+
 void onTap(Widget* button, Callback action, TapStyle style) {
     button->setTouchable(true);
     button->setTouchHandler([button, action = std::move(action), style = std::move(style)](Widget*, TouchEvent event) {
-        if (event == TouchEvent::moved) return;
-        // Only our own tint is undone, so a button that its owner has greyed stays grey.
-        if (button->color() == pressedTint) button->setColor(white);
-        if (event == TouchEvent::cancelled || isInClosingPopup(button) || (style.when && !style.when())) return;
-
-        if (event == TouchEvent::began) {
-            if (style.tint && button->color() == white) button->setColor(pressedTint);
-            return;
-        }
-        if (style.click) playSoundSurvey(Sounds::click);
-        if (action) action();
+        answerTap(button, event, action, style);
     });
 }
 

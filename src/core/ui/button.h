@@ -11,6 +11,9 @@ struct TapStyle {
     std::function<bool()> when;
 };
 
+/// What a button does with each touch: the tint while it is held, then the click sound and the action.
+void answerTap(engine::Widget* button, engine::TouchEvent event, const engine::Callback& action,
+               const TapStyle& style = {});
 /// Makes a widget a button, in place of any earlier action. Inside a `Popup` that is closing it ignores taps.
 void onTap(engine::Widget* button, engine::Callback action, TapStyle style = {});
 /// The same for the widget of that name below `root`, which it returns:

@@ -1,5 +1,7 @@
 #include "online/promo/big_ad.h"
 
+#include <algorithm>
+
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/java/bridge.h"
@@ -85,20 +87,37 @@ void NodeArbitraryWrapperGame::intActAction() {
 }
 
 void NodeArbitraryWrapperGame::RiceBigHundredInfoRefresh() {
-    const GameInfoList usable = withoutImage(*HttpHelper::BigMoresGamesInfo, ownImage);
-    if (std::ssize(*HttpHelper::BigMoresGamesInfo) < fewestRecords || usable.empty()) return;
+    if (std::ssize(*HttpHelper::BigMoresGamesInfo) < fewestRecords) return;
+    GameInfoList usable = withoutImage(*HttpHelper::BigMoresGamesInfo, ownImage);
+    if (usable.empty()) return;
+    usable_ = std::move(usable);
     picturesArrived_ = 0;
-    engine::random().reseed(static_cast<std::uint64_t>(getMillEvening() / 1000));
-    startAd_ = usable[engine::random().below(static_cast<int>(usable.size()))];
+    const int count = static_cast<int>(usable_.size());
+    fn2(count);
     fullScreenPicture_->fetch(startAd_, [this] { startAdReady_ = true; });
-
-    rotation_ = drawRotation(usable);
+    fn4(count);
     for (const GameInfo& game : rotation_) {
         dialogPicture_->fetch(game, [this] {
             if (++picturesArrived_ == std::ssize(rotation_)) ready_ = true;
         });
     }
-    for (const GameInfo& game : usable) prefetch(this, game);
+    for (const GameInfo& game : usable_) prefetch(this, game);
+}
+
+void NodeArbitraryWrapperGame::fn2(int count) {
+    count = std::min(count, static_cast<int>(usable_.size()));
+    if (count <= 0) return;
+    engine::random().reseed(static_cast<std::uint64_t>(getMillEvening() / 1000));
+    startAd_ = usable_[engine::random().below(count)];
+}
+
+void NodeArbitraryWrapperGame::fn4(int count) {
+    count = std::min(count, static_cast<int>(usable_.size()));
+    if (count > 0) rotation_ = drawRotation({usable_.begin(), usable_.begin() + count});
+}
+
+void NodeArbitraryWrapperGame::MustBtnViewGameTouch(Widget* sender, TouchEvent event) {
+    answerTap(sender, event, {});
 }
 
 void NodeArbitraryWrapperGame::show(BigAdMode mode) {

@@ -29,6 +29,21 @@ public:
     /// Which of the five rotating games comes next.
     int GetAdIndex() const;
 
+    // Steps of the list's arrival that no flow takes alone. Each draws from the first `count` usable games.
+    /// Draws the start ad, with the generator reseeded by the clock's seconds.
+    void fn2(int count);
+    /// Draws the five rotating games: from a random start, in the list's order and round again.
+    void fn4(int count);
+
+    // Operations that no flow calls.
+    /// A button's handler that answers with its tint and the click sound, and nothing else.
+    void MustBtnViewGameTouch(engine::Widget* sender, engine::TouchEvent event);
+    void hide() {}
+    void startRefresh() {}
+    void stopRefresh() {}
+    /// Counts its calls, and does nothing more.
+    void updateIcon(float) { ++refreshTicks_; }
+
 private:
     void buildDialog();
     void buildFullScreenAd();
@@ -52,11 +67,14 @@ private:
     engine::Rig* badge_ = nullptr;
     engine::Subscription replies_;
 
+    /// The games of the last list but this game's own.
+    GameInfoList usable_;
     GameInfo startAd_;
     GameInfoList rotation_;
     GameInfo onShow_;
     BigAdMode shown_ = BigAdMode::none;
     int picturesArrived_ = 0;
+    int refreshTicks_ = 0;
     bool ready_ = false;
     bool startAdReady_ = false;
 };

@@ -133,6 +133,10 @@ void NodeMoresJust::updateIcon() {
     if (listHandled_ && canShowDislike()) hostOf(this).updateRedDotRule(untapped_);
 }
 
+void NodeMoresJust::MustBtnViewGameTouch(Widget* sender, TouchEvent event) {
+    answerTap(sender, event, {});
+}
+
 void NodeMoresJust::onHighDownloadTouch(int index) {
     const Slot& slot = slots_[index];
     if (!hasCachedPicture(slot.game)) return;

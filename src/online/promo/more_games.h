@@ -27,6 +27,11 @@ public:
     /// Tells the host how many games are untapped.
     void updateIcon();
 
+    // Operations that no flow calls.
+    void hide() {}
+    /// A button's handler that answers with its tint and the click sound, and nothing else.
+    void MustBtnViewGameTouch(engine::Widget* sender, engine::TouchEvent event);
+
 private:
     struct Slot {
         GameInfo game;

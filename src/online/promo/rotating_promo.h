@@ -21,6 +21,9 @@ public:
     void updateIcon();
     /// Closes it as a close button would; no button of its layout does. At home a level start that waited goes on.
     void onBtnWearTouch();
+    /// The hosts' tick drives it, so it has no timer to start or stop.
+    void startRefresh() {}
+    void stopRefresh() {}
 
 private:
     /// Picks the game, and asks for its picture.

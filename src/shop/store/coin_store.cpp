@@ -129,6 +129,8 @@ void StoreCoinsLayer::updateCompatibleNodePos() {
 void StoreCoinsLayer::costDisturbPreventAndUpdateStoreState(int bundle) {
     updateUnderstandPos();
     StoreCoinsYear::costDisturbPreventAndUpdateStoreState(bundle);
+    // The header counts the bundle's coins at once, while its panel is still open over the store.
+    updateNondependentNum();
     hostOf(this).ShowCoinsBonusLayer(bundle - 1);
 }
 
