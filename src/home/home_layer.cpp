@@ -102,10 +102,9 @@ void GameMetreLevelModifier::update(float seconds) {
     boxes_->update();
     pollPurchases();
 
-    secondAccumulator_ += seconds;
-    if (secondAccumulator_ < 1) return;
+    if (!secondAccumulator_.add(seconds)) return;
     runTime();
-    secondAccumulator_ = 0;
+    secondAccumulator_.restart();
     WinterTimeData::updateIcon();
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui/button.h"
 #include "core/ui/layout.h"
 #include "engine/base/run_variable.h"
+#include "engine/scene/second_ticker.h"
 #include "shop/hosting/hosting_layer.h"
 
 class HomeFarm;
@@ -129,5 +130,5 @@ private:
     bool inputLocked_ = false;
     bool rateRequested_ = false;
     bool starFlightPending_ = false;
-    float secondAccumulator_ = 0;
+    engine::SecondTicker secondAccumulator_;
 };

@@ -79,8 +79,7 @@ void ArraySceneWave::stopSchedule() {
 void ArraySceneWave::UpdateVar(float seconds) {
     hud_->UpdateLoadingDirectory();
     board_->updateCheckCan(seconds);
-    secondClock_ += seconds;
-    if (secondClock_ >= 1) tickSecond();
+    if (secondClock_.add(seconds)) tickSecond();
     if (winPanelShows() && !isShown(popups().coinStore)) {
         winPanel_->runTime();
     } else {
@@ -94,8 +93,7 @@ void ArraySceneWave::tickSecond() {
     tickCoinStore();
     hud_->runTimes();
     tickPromoPanel();
-    board_->updateCheckGameMay(secondClock_);
-    secondClock_ = 0;
+    board_->updateCheckGameMay(secondClock_.restart());
     WinterTimeData::updateIcon();
 }
 

@@ -3,6 +3,7 @@
 #include "board/board_layer.h"
 #include "board/board_listener.h"
 #include "board/board_surroundings.h"
+#include "engine/scene/second_ticker.h"
 #include "level/hud/hud_listener.h"
 #include "shop/bonus/lucky_wheel.h"
 #include "shop/hosting/hosting_layer.h"
@@ -233,7 +234,7 @@ private:
     EuropeLayerFifth* hud_ = nullptr;
     engine::Node* dimMask_ = nullptr;
     GamePassLayer* winPanel_ = nullptr;
-    float secondClock_ = 0;
+    engine::SecondTicker secondClock_;
     bool levelRunning_ = false;
     bool resultShown_ = false;
     bool levelWon_ = false;

@@ -34,12 +34,15 @@ public:
     void showDerivedGuidingLayer() override { note("match guide"); }
     void updateBackup() override { note("tip step"); }
     void tapColourBubbleButton() override { note("colour button"); }
+    void initCollectWeighLantern() override { ++resolutions; }
     TipState tipState() const override { return tips; }
 
     std::vector<std::string> heard;
     TipState tips;
     int shotsShown = -1;
     int rescuedShown = 0;
+    /// Shots that reached their resolution.
+    int resolutions = 0;
 
 private:
     void note(const std::string& notice) { heard.push_back(notice); }

@@ -9,6 +9,7 @@ namespace {
 using enum BubbleType;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -244,6 +245,31 @@ TEST_F(BoardPlay, NobodyCanEnableTouchInTheMiddleOfATurn) {
     EXPECT_FALSE(board().isEnabled());
     settle();
     EXPECT_EQ(board().getRemainingBubbleCount(), 19);
+}
+
+TEST_F(BoardPlay, TouchComesBackWhenTheLastEffectOfTheTurnIsOver) {
+    struct Case {
+        std::string name;
+        Rows before;
+        Cell target;
+        int level;
+        double seconds;  ///< From the shot's resolution.
+        Rows after;
+    };
+    const Case cases[] = {
+        {"a miss", {". . . . B"}, {1, 4}, 1, 0.3, {". . . . B", ". . . . R"}},
+        {"a burst", {". . . . R R"}, {1, 4}, 1, 0.4, {""}},
+        {"a gift bag that becomes a lantern", {". $1 R . R"}, {0, 3}, 853, 2.53, {". Lr"}},
+    };
+    for (const auto& [name, before, target, level, seconds, after] : cases) {
+        play(before, "", level);
+        fireAt(target);
+        ASSERT_TRUE(game->waitUntil([this] { return host->resolutions == 1; })) << name;
+        int steps = 0;
+        for (; !board().isAccepting() && steps < 600; ++steps) game->step();
+        EXPECT_NEAR(steps / 60.0, seconds, 1.01 / 60) << name;
+        EXPECT_THAT(rows(), ElementsAreArray(after)) << name;
+    }
 }
 
 TEST_F(BoardPlay, AGoodCoverSavesTheLastShot) {

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/base/wall_clock.h"
+#include "engine/scene/second_ticker.h"
 #include "engine/stage_fixture.h"
 
 using namespace engine;
@@ -51,6 +52,21 @@ TEST_F(Time, ASimulatedClockFollowsTheStepsAndCanBeMoved) {
     EXPECT_EQ(wallClock().local(), (DateTime{2028, 1, 1, 0, 0, 0}));
     wallClock().advance(-86400);
     EXPECT_EQ(wallClock().local(), (DateTime{2027, 12, 31, 0, 0, 0}));
+}
+
+TEST(SecondTicker, FiresOncePerSecondOfStepsAndDropsTheExcess) {
+    const std::pair<float, int> cases[] = {{static_cast<float>(stepSeconds), 60}, {0.01f, 100}, {0.3f, 4}};
+    for (const auto& [seconds, callsPerFiring] : cases) {
+        SecondTicker ticker;
+        int calls = 0;
+        int firings = 0;
+        for (; firings < 600; ++calls) {
+            if (!ticker.add(seconds)) continue;
+            ++firings;
+            EXPECT_NEAR(ticker.restart(), seconds * static_cast<float>(callsPerFiring), 1e-5) << seconds;
+        }
+        EXPECT_EQ(calls, 600 * callsPerFiring) << seconds;
+    }
 }
 
 TEST(Random, ASeedRepeatsItsSequenceUnlessTheSaltDiffers) {

@@ -82,6 +82,20 @@ TEST_F(HomeTest, ANewYearRestartsTheTimersAndLeavesNoServerStampInTheFuture) {
     EXPECT_NEAR(Key::freeDropTime.get(), WinterTimeData::HoleTallTimeAllSecs(), 1);
 }
 
+TEST_F(HomeTest, HomeAndLevelCountOneSecondForEachSecondOfSteps) {
+    constexpr int seconds = 180;
+    const auto counted = [this] {
+        const int before = WinterTimeData::HoleTallTimeAllSecs();
+        game->wait(seconds);
+        return WinterTimeData::HoleTallTimeAllSecs() - before;
+    };
+    arrive(3);
+    ASSERT_TRUE(WinterTimeData::netCriticalIsReady());
+    EXPECT_EQ(counted(), seconds) << "at home";
+    play(plainLevel, walledLevel(9));
+    EXPECT_EQ(counted(), seconds) << "in a level";
+}
+
 TEST_F(HomeSceneTest, TabsUnlockWithProgressAndIgnoreTapsWhileAPageSlides) {
     arrive(0);
     for (const char* tab : {"farm_tab", "free_coins_tab", "wardrobe_tab"}) EXPECT_FALSE(game->canTap(tab)) << tab;

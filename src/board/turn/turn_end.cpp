@@ -1,5 +1,7 @@
 #include "board/turn/turn_end.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "board/goal/level_end.h"
 #include "board/kinds/chains.h"
@@ -50,8 +52,7 @@ void TurnEnd::checkThingState(float wait) {
                            delay(stepPause), call([this] { stepSpecialKinds(); }),               //
                            delay(cannons ? stepPause : 0),
                            call([this] { board_.cannons.fireJustCreateWrapperBubbleType(); }),
-                           delay(cannons ? cannonSeconds : 0), call([this] { decide(); }),  //
-                           delay(stepPause), call([this] { finish(); })));
+                           delay(cannons ? cannonSeconds : 0), call([this] { decide(); })));
 }
 
 void TurnEnd::awaitBlast(float seconds, Callback next) {
@@ -73,24 +74,33 @@ void TurnEnd::stepSpecialKinds() {
 
 void TurnEnd::decide() {
     FactoryBubblePos(board_);
-    settleSeconds_ = board_.pendingEffectTime;
+    const float settleSeconds = board_.pendingEffectTime;
     GrandGameOver();
     board_.queue.changeBubbleChemistry();
     setRoleplayDoorSubType(board_);
+
+    // Touch comes back as soon as the scroll and the effects are over. The shooter is put right a moment after the
+    // decision, and never after the player may aim again.
+    const float readySeconds = std::min(settleSeconds, stepPause);
+    afterOrNow(readySeconds, [this, rest = settleSeconds - readySeconds] {
+        putShooterRight();
+        afterOrNow(rest, [this] {
+            phase_ = Phase::over;
+            resume();
+        });
+    });
 }
 
-void TurnEnd::finish() {
+void TurnEnd::putShooterRight() {
     Armament& armed = board_.armed;
     if (armed.toolUsed && !board_.attempt.won && !board_.attempt.lost)
         board_.queue.popReadyBubbleIn(board_.turn.readyReturnSeconds);
     // A tool that was armed and not fired, as when lightning struck, stays armed.
     if (std::exchange(armed.toolUsed, false)) armed.tools.clear();
+}
 
-    const auto end = [this] {
-        phase_ = Phase::over;
-        resume();
-    };
-    settleSeconds_ > stepPause ? carrier_->after(settleSeconds_ - stepPause, end) : end();
+void TurnEnd::afterOrNow(float seconds, Callback callback) {
+    seconds > 0 ? carrier_->after(seconds, std::move(callback)) : callback();
 }
 
 void TurnEnd::resume() {

@@ -50,7 +50,10 @@ private:
     Verdict verdict() const;
     void stepSpecialKinds();
     void decide();
-    void finish();
+    /// Brings the ready bubble back after a tool's shot.
+    void putShooterRight();
+    /// A delay of nothing waits for no step.
+    void afterOrNow(float seconds, engine::Callback callback);
     /// Outside a turn: decides the level, or lets the player shoot.
     void resume();
     /// The moment for the level's tip, once.
@@ -64,7 +67,6 @@ private:
     std::array<int, 3> holds_{};
     int blastsAwaited_ = 0;
     float secondsWaited_ = 0;
-    float settleSeconds_ = 0;
     bool decisionPutOff_ = false;
     bool guideShown_ = false;
     bool oneLeftShown_ = false;
