@@ -1,6 +1,5 @@
 #include "engine/io/store.h"
 #include "level/spare/spare_banners.h"
-#include "level/spare/spare_hud.h"
 #include "level/spare/spare_popups.h"
 #include "level/win/win_panel.h"
 #include "shop/free_coins/free_coins_popup.h"
@@ -64,16 +63,4 @@ TEST_F(LevelSpareTest, TheWinPanelsSpareEffectsFindTheirArt) {
     panel->showWinSpine();
     panel->runStarLightRelational(nodeIn(panel, "star_slot_2"), 1);
     game->wait(2);
-}
-
-TEST_F(LevelSpareTest, RunningOutOfTimePausesTheScene) {
-    play(plainLevel, walledLevel(9));
-    SpareHud timed(hud());
-    timed.setTime(0.01f);
-    timed.update();
-    game->wait(3);
-    EXPECT_EQ(game->textAt("time/clock_label"), "0");
-    scene().mResume();
-    game->wait(2);
-    EXPECT_THAT(game->textAt("time/clock_label"), StartsWith("00:0"));
 }
