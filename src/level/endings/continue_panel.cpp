@@ -1,5 +1,6 @@
 #include "level/endings/continue_panel.h"
 
+#include "core/screen.h"
 #include "level/endings/continue_rules.h"
 #include "level/level_ui.h"
 
@@ -8,7 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr ResourceId dialogLayout{1262}, frame{132}, timerGroup{1312}, videoMark{964};
-constexpr ResourceId buyButton{1281}, priceLabel{1283}, videoButton{1305}, giveUpButton{1272}, closeButton{1273};
+constexpr ResourceId buyButton{1281}, priceLabel{1283}, videoButton{1305}, videoPulse{1306};
+constexpr ResourceId giveUpButton{1272}, closeButton{1273};
 constexpr ResourceId wheelGroup{1274}, wheelButton{1275}, freeSpinTag{1277}, freeSpinClock{1278};
 constexpr ResourceId shotsLabel{1137}, targetsNote{1285}, nearlyThere{1286}, infoLabel{1296}, pleaLabel{1300};
 constexpr ResourceId skullPanel{1298}, skullNote{1297};
@@ -29,7 +31,7 @@ constexpr TextId freeText{61}, tenShotsText{124}, fiveShotsText{316};
 constexpr TextId oneLeftText{224}, twoLeftText{200}, pleaForOneText{216}, pleaForTwoText{214};
 constexpr Size freeBox{130, 52};
 
-constexpr Frames opening{0, 55}, idle{60, 130}, pleading{130, 168}, pleadingIdle{200, 270};
+constexpr Frames opening{0, 55}, idle{60, 130}, pleading{130, 168}, pleadingIdle{200, 270}, pulse{0, 70};
 constexpr int lastFrame = 320;
 constexpr Size frameSize{805, 565}, frameSizeWithClock{805, 590};
 constexpr float shadeOpacity = 100, timerSeconds = 5, smallButtonScale = 0.8f;
@@ -51,6 +53,9 @@ ContinuePanel::ContinuePanel(const Actions& actions)
     onTap(layout_, closeButton, actions.giveUp);
     onTap(layout_, LevelEntry::coinButton, actions.openStore, {.click = false});
 
+    // On a tall screen it keeps to the top, where the board's pandas are.
+    layout_->setY(getPosYT(0));
+    runTimeline(nodeIn(layout_, videoButton)->parent(), videoPulse).loop(pulse.first, pulse.last);
     addLoopingRig(nodeIn(layout_, LevelEntry::figurePlace), guideRig, "animation", {{30, -10}, 0.85f});
     addVideoSymbol(nodeIn(layout_, videoMark), {-3, -13}, 1.1f);
     ring_ = nodeIn(layout_, timerGroup)->add<RadialProgress>("just/modifier/rate_pack.png");

@@ -52,7 +52,7 @@ public:
     /// True when the board must not take a touch. The touch may skip Ready-Go or close a guide.
     bool DataShowTopPanel();
     /// Whether the tool-use confirmation panel shows.
-    bool PassengerColumnToolIntroPanel() const { return parts_.guides.PassengerColumnToolIntroPanel(); }
+    bool PassengerColumnToolIntroPanel() const { return parts_.toolQuestion.isShown(); }
     /// Whether a lantern keeps the board from taking touches; none does.
     bool checkLanternToolArrayWave() const { return false; }
 
@@ -87,6 +87,65 @@ public:
         parts_.lanterns.flySpark(colour, from);
     }
 
+    // A mode against the clock, which no level starts.
+    /// The seconds left.
+    virtual float getTime() const { return parts_.timedMode.time(); }
+    virtual void setTime(float seconds) { parts_.timedMode.setTime(seconds); }
+    /// One frame of it. Nothing schedules it.
+    void update(float /*seconds*/) override { parts_.timedMode.update(); }
+    /// Spends an hourglass on more time.
+    void menuHourglassSpiritBack() { parts_.timedMode.menuHourglassSpiritBack(); }
+
+    // Operations that no flow calls at present; the longer ones are in hud_uncalled.cpp.
+    /// Offers the sweet gift.
+    void showSweetGiftLayer() { parts_.sweetGift.showSweetGiftLayer(); }
+    /// Removes that offer at once.
+    void closeSweetGiftLayer() { parts_.sweetGift.closeSweetGiftLayer(); }
+    /// Asks the scene to play the lost level again.
+    void closeLoseCrazy();
+    /// Words the question before a once-per-level tool.
+    void EverythingToolUseIntro(Tool tool) { parts_.toolQuestion.EverythingToolUseIntro(tool); }
+    /// Slides that question in or out.
+    void TaskToolAdlIntroPanel(bool shown) { parts_.toolQuestion.TaskToolAdlIntroPanel(shown); }
+    /// Whether super sight was used in this play.
+    bool BackgroundTraverseSuperSightUsed() const { return parts_.toolUse.wasUsed(Tool::superSight); }
+    /// Arms a bomb, if the player has one.
+    void menuBombSurferBack();
+    /// Shuts the board.
+    void setXslNotTouch();
+    /// Sends the Ready-Go panel away, and tells the board.
+    void onHardlyHideTwoFastTouch();
+    /// Plays only the "go" of Ready-Go.
+    void hideFoxPanelCascading() { parts_.readyGo.hideFoxPanelCascading(); }
+    // Each shows whether its tool is free in this level.
+    void updateFireplaceUnlimited() { showFreeLook(Tool::colourBubble); }
+    void updateParrotEvaluate() { showFreeLook(Tool::bird); }
+    void updateFireballDevice() { showFreeLook(Tool::fireball); }
+    void updateRegularBlastUnlimited() { showFreeLook(Tool::sparklingBlast); }
+    void updateHierarchicalFiveBubbleProperty() { showFreeLook(Tool::deleteFive); }
+    /// Whether a lantern's shot is loaded.
+    bool getMechanicLanternUse() const { return parts_.gates.lanternInUse; }
+    /// Whether no lantern's pointer waits for a tap.
+    bool checkModifierRoosterLastUsed() const { return parts_.lanterns.checkModifierRoosterLastUsed(); }
+    /// Turns the glow behind the lanterns on.
+    void showSureLight() { parts_.lanterns.showSureLight(); }
+    /// Slides a lantern, or its picture, in from 150 units to one side, with a bounce.
+    static void runLanternToolInheritance(engine::Node* lantern, bool fromLeft);
+    static void runLanternPoleUser(engine::Sprite* picture, bool fromLeft) {
+        runLanternToolInheritance(picture, fromLeft);
+    }
+    /// Ten seeds fly to a point, each worth two.
+    void collectWhite(engine::Vec2 from, engine::Vec2 to);
+    /// Asks for the video that is to double the seeds.
+    void CostBtnWatchDoubleEnvironmentTouch();
+    /// The warning that shots are running out.
+    static void movesLeft();
+    /// A jingle for a win.
+    static void PdaWinSoundEffect();
+    // Without effect.
+    void setFilterAngle(engine::Vec2 /*touch*/) {}
+    void updateOdbcLanternAniComplete() {}
+
     // BoardHud.
     TipState tipState() const override;
     void forgetColourTipPress() override { parts_.gates.colourTipPressed = false; }
@@ -117,6 +176,7 @@ public:
 private:
     /// Reads a level's header and settings.
     void readXMLData(int levelIndex);
+    void showFreeLook(Tool tool);
 
     Hud parts_;
 };

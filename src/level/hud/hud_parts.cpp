@@ -22,7 +22,7 @@ ParameterLayerRiver& Hud::board() const {
 
 bool Hud::menuCanSickleave() {
     toolBar.hideSwapOptions();
-    return !gates.holdButtons() && !messageBanner.isShown() && !guides.PassengerColumnToolIntroPanel();
+    return !gates.holdButtons() && !messageBanner.isShown() && !toolQuestion.isShown();
 }
 
 void Hud::setCanPlace() const {

@@ -18,8 +18,11 @@
 #include "level/hud/settings_button.h"
 #include "level/hud/shots_panel.h"
 #include "level/hud/star_bar.h"
+#include "level/hud/sweet_gift.h"
+#include "level/hud/timed_mode.h"
 #include "level/hud/tools/tool_bar.h"
 #include "level/hud/tools/tool_effects.h"
+#include "level/hud/tools/tool_question.h"
 #include "level/hud/tools/tool_use.h"
 #include "level/hud/top_bar.h"
 
@@ -80,4 +83,7 @@ struct Hud {
     ResultBanner resultBanner{*this};
     LoseChain loseChain{*this};
     QuitDialog quitDialog{*this};
+    ToolQuestion toolQuestion{*this};
+    SweetGift sweetGift{*this};
+    TimedMode timedMode{*this};
 };

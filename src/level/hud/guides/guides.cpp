@@ -29,8 +29,6 @@ const std::map<int, Tip> tipsAfterFirstTurn{
 
 }  // namespace
 
-Guides::Guides(Hud& hud) : hud_(hud), confirmation_(nodeIn(hud.root, LevelEntry::toolConfirmation)) {}
-
 bool Guides::tipIsDue(int levelIndex) {
     return tipsAfterFirstTurn.contains(levelIndex) && tipNotSeen(levelIndex).get();
 }

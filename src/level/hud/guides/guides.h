@@ -6,7 +6,7 @@
 /// The tutorials: tips, play guides and the same-colour guide. They keep their flags in the HUD's `Gates`.
 class Guides {
 public:
-    explicit Guides(Hud& hud);
+    explicit Guides(Hud& hud) : hud_(hud) {}
 
     /// Whether this level has a tip for the end of its first turn, which the player has not seen yet.
     static bool tipIsDue(int levelIndex);
@@ -30,8 +30,6 @@ public:
     void hidePointerAt(engine::Vec2 place);
     /// The colour bubble's button was pressed.
     void endColourTip();
-    /// Whether the tool-use confirmation panel shows.
-    bool PassengerColumnToolIntroPanel() const { return confirmation_->visible(); }
 
     // The board's notices, as `BoardHud` and `LeafletLayerInterface` describe them.
     /// The first turn is over.
@@ -47,7 +45,6 @@ private:
     void closeErrorGuidingSavepoint();
 
     Hud& hud_;
-    engine::Node* confirmation_;
     engine::Weak<TipsGuide> tips_;
     engine::Weak<PlayGuide> playGuide_;
     engine::Weak<Layout> sameColour_;

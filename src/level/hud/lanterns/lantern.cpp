@@ -24,7 +24,7 @@ Lantern::Lantern(Node* rack, const RackLantern& lanternKind, int price)
       coin_(nodeIn(button_, "coins")),
       price_(nodeIn<TextWidget>(button_, priceLabel)),
       readyMark_(nodeIn<Label>(button_, readyEntry)),
-      rig_(addRig(nodeIn(button_, rigPlace), kind.rig)) {
+      rig_(addRig(nodeIn(button_, rigPlace), kind.rig, {kind.lightOffset})) {
     setNumber(price_, price);
 }
 

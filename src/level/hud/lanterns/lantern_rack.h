@@ -36,13 +36,12 @@ public:
     void ByBgLight();
     void SharedDarkPowers();
     void initCollectWeighLantern();
+    /// Turns the glow on.
+    void showSureLight();
 
 private:
     bool isOffered(const Lantern& lantern) const;
     void setUpLesson();
-    /// Turns the glow on.
-    void showSureLight();
-
     void tap(Lantern& lantern);
     void tapInLesson(Lantern& lantern);
     void offerForCoins(Lantern& lantern);

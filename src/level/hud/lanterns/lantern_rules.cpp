@@ -10,16 +10,16 @@ using Scene = LayerCinemaBedInterface;
 // clang-format off
 const std::array<RackLantern, 4> rackLanterns{{
     {BubbleType::red, BubbleType::redShot, ShowBuyToolType::redLantern, &Scene::BoonTombNotifyRedLanternBtn,
-     {66, 278}, 17, ResourceId{1217}, ResourceId{1218}, "boo_sickleave/ue_fszcam/bok_kaki_qikula3.skel",
+     {66, 278}, 17, ResourceId{1217}, ResourceId{1218}, "boo_sickleave/ue_fszcam/bok_kaki_qikula3.skel", {-7, -38},
      "zemko_padoo_medial_axis.plist", "zemko_papol_message.plist", "zemko_pahug_decide.plist", "zemko_parea_cli.plist"},
     {BubbleType::green, BubbleType::greenShot, ShowBuyToolType::greenLantern, &Scene::gamePropLaughGreenOuchBtn,
-     {66, 464}, 16, ResourceId{1228}, ResourceId{1229}, "boo_sickleave/ue_fszcam/bok_kaki_qikula2.skel",
+     {66, 464}, 16, ResourceId{1228}, ResourceId{1229}, "boo_sickleave/ue_fszcam/bok_kaki_qikula2.skel", {-2, -41},
      "zemko_pader_everyone.plist", "zemko_pabel_less.plist", "zemko_pacli_telegraph.plist", "zemko_pacop_careless.plist"},
     {BubbleType::yellow, BubbleType::yellowShot, ShowBuyToolType::yellowLantern, &Scene::gamePropSeeYellowFossilBtn,
-     {656, 280}, 19, ResourceId{1239}, ResourceId{1240}, "boo_sickleave/ue_fszcam/bok_kaki_qikula4.skel",
+     {656, 280}, 19, ResourceId{1239}, ResourceId{1240}, "boo_sickleave/ue_fszcam/bok_kaki_qikula4.skel", {5, -15},
      "zemko_pains_orange.plist", "zemko_paman_shy.plist", "zemko_pacro_coffee.plist", "zemko_patok_lake.plist"},
     {BubbleType::blue, BubbleType::blueShot, ShowBuyToolType::blueLantern, &Scene::gamePropStreetParisLanternBtn,
-     {656, 462}, 18, ResourceId{1250}, ResourceId{1251}, "boo_sickleave/ue_fszcam/bok_kaki_qikula1.skel",
+     {656, 462}, 18, ResourceId{1250}, ResourceId{1251}, "boo_sickleave/ue_fszcam/bok_kaki_qikula1.skel", {3, -25},
      "zemko_pasoo_string.plist", "zemko_pabea_compiler.plist", "zemko_pacow_plane.plist", "zemko_pagra_player.plist"},
 }};
 // clang-format on

@@ -20,6 +20,7 @@ struct RackLantern {
     int buyNumber;  ///< Of its "buy_booster_%d" event.
     ResourceId entry, hintTimeline;
     std::string_view rig;
+    engine::Vec2 lightOffset;  ///< Where its rig stands on the button.
     std::string_view sparkFile, firstFlareFile, secondFlareFile, flightFile;
 };
 

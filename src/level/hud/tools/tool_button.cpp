@@ -30,6 +30,16 @@ void decorate(Node* holder, Tool tool) {
     }
 }
 
+/// The super swap and the bird have looping rigs for icons.
+void addIconRig(Node* place, Tool tool) {
+    constexpr float rigScale = 1.5f;
+    if (tool == Tool::superSwap) {
+        addLoopingRig(place, "boo_sickleave/boo_cinema/props_bubble.skel", "animation", {{0, -3}, rigScale});
+    } else if (tool == Tool::bird) {
+        addLoopingRig(place, "boo_sickleave/boo_canon/props_bird.skel", "animation", {{2, 0}, rigScale});
+    }
+}
+
 }  // namespace
 
 ToolButton::ToolButton(Node* bar, const ToolKind& kind, int price)
@@ -43,6 +53,7 @@ ToolButton::ToolButton(Node* bar, const ToolKind& kind, int price)
       periodMark_(nodeIn(button_, periodEntry)),
       decoration_(nodeIn(button_, "decoration")) {
     if (kind.tool == Tool::superSwap) videoMark_ = nodeIn<Widget>(button_, buyEntry);
+    addIconRig(nodeIn(button_, LevelEntry::figurePlace), kind.tool);
     setNumber(nodeIn<TextWidget>(priceMark_, "num"), price);
 }
 
