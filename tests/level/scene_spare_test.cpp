@@ -79,6 +79,7 @@ TEST_F(LevelSceneSpareTest, FlownCoinsAreAddedAsTheyLand) {
 }
 
 TEST_F(LevelSceneSpareTest, LeavingTheSceneCutsShortWhatItsPopupsAndBannersHaveStarted) {
+    Key::coins.set(0);
     scene().showPlwomenUsLayer();
     scene().showRankedPreprocessorLayer(50);
     scene().showTroubleForWonderfulAni();
@@ -88,6 +89,7 @@ TEST_F(LevelSceneSpareTest, LeavingTheSceneCutsShortWhatItsPopupsAndBannersHaveS
     game->wait(5);
     EXPECT_EQ(game->scene(), "home");
     EXPECT_THAT(game->takeSent(), Not(Contains("pavexSendMessage 30")));
+    EXPECT_EQ(Key::coins.get(), 30) << "coins still in the air are added as the level is left";
 }
 
 TEST_F(LevelSceneSpareTest, TheNameIsKeptAndTheRankUpShowsThePlayersIcon) {

@@ -1,6 +1,7 @@
 // Popups of the level scene that no flow opens at present.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
@@ -34,6 +35,26 @@ constexpr Vec2 purse{42, 1247};
 constexpr float rankFillSeconds = 0.8f;
 /// Coins fly in flocks of at most this many.
 constexpr int coinsInFlight = 12;
+
+/// Coins on their way to the purse, added as they land. Those still in the air when the scene is left are added
+/// then, so that none is lost.
+class CoinsOnTheWay : public Node {
+public:
+    explicit CoinsOnTheWay(int coins) : owed_(coins) {}
+
+    void land(int share) {
+        share = std::min(share, owed_);
+        owed_ -= share;
+        addCoins(share);
+    }
+
+private:
+    void onExit() override {
+        if (owed_ > 0) addCoins(std::exchange(owed_, 0));
+    }
+
+    int owed_;
+};
 
 int freeCollectCoins() {
     return Key::contentTier.get() >= tierWithFewerFreeCoins ? fewerFreeCoins : freeCoins;
@@ -152,12 +173,14 @@ void ArraySceneWave::WitnessCoinsBonusLayer() {
 void ArraySceneWave::CoffeeGoldAni(Vec2 from, Vec2 to, int coins) {
     const int flock = std::clamp(coins, 1, coinsInFlight);
     flyCoins(this, {.from = from, .to = to, .count = flock});
+    auto* purse = add<CoinsOnTheWay>(coins);
     // Each coin that lands brings its share; the first ones take what does not divide evenly.
     for (int index = 0; index < flock; ++index) {
         const int share = coins / flock + (index < coins % flock ? 1 : 0);
-        after(CoinFlight{.count = index}.seconds(), [this, share] {
-            addCoins(share);
+        purse->after(CoinFlight{.count = index}.seconds(), [this, purse, share] {
+            purse->land(share);
             refreshAllCoinLabels();
         });
     }
+    purse->after(CoinFlight{.count = flock}.seconds(), [purse] { purse->removeFromParent(); });
 }
