@@ -4,6 +4,7 @@
 
 #include "core/player/wallet.h"
 #include "engine/io/store.h"
+#include "engine/particles/particle_system.h"
 #include "level/win/win_panel.h"
 #include "shop/free_coins/free_coins_popup.h"
 #include "support/level_scene_test.h"
@@ -79,6 +80,7 @@ TEST_F(LevelSceneSpareTest, FlownCoinsAreAddedAsTheyLand) {
 }
 
 TEST_F(LevelSceneSpareTest, LeavingTheSceneCutsShortWhatItsPopupsAndBannersHaveStarted) {
+    Key::coins.set(0);
     scene().showPlwomenUsLayer();
     scene().showRankedPreprocessorLayer(50);
     scene().showTroubleForWonderfulAni();
@@ -88,6 +90,7 @@ TEST_F(LevelSceneSpareTest, LeavingTheSceneCutsShortWhatItsPopupsAndBannersHaveS
     game->wait(5);
     EXPECT_EQ(game->scene(), "home");
     EXPECT_THAT(game->takeSent(), Not(Contains("pavexSendMessage 30")));
+    EXPECT_EQ(Key::coins.get(), 30) << "coins still in the air are added as the level is left";
 }
 
 TEST_F(LevelSceneSpareTest, TheNameIsKeptAndTheRankUpShowsThePlayersIcon) {
@@ -169,6 +172,19 @@ TEST_P(SparePictures, EachPopupAndBannerFindsItsArt) {
         scene().deleteNodeHistoryMacroAni();
         game->step();
     }
+}
+
+TEST_P(SparePictures, FreeCoinsLandOnTheCoinCounter) {
+    play(plainLevel, walledLevel(9));
+    scene().SheLayerLeadFreeCollect();
+    tapWhenThere("action_button");
+    game->wait(0.85);  // The first coin has landed, and left its spark where it did.
+    std::vector<engine::Vec2> sparks;
+    for (const engine::Node* child : scene().children()) {
+        if (dynamic_cast<const engine::ParticleSystem*>(child)) sparks.push_back(child->position());
+    }
+    const engine::Vec2 counter = nodeIn(hud().topBar.node(), "coins")->worldPosition();
+    EXPECT_THAT(sparks, Contains(testing::Field(&engine::Vec2::y, FloatNear(counter.y, 20))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SparePictures, Bool());

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "data/level_table.h"
+#include "level/win/win_panel.h"
 #include "support/level_scene_test.h"
 
 using namespace testing;
@@ -111,6 +113,32 @@ TEST_F(LevelWinTest, AnUncollectedRewardDoesNotWaitOnTheNextPanel) {
     waitFor("action_button");
     win(plainLevel, doubleButton);
     EXPECT_FALSE(game->sees("action_button"));
+}
+
+TEST_F(LevelWinTest, TheSpareWatchButtonAsksForOneVideoAWin) {
+    GamePassLayer* panel = GamePassLayer::getInstance();
+    const auto asked = [&] {
+        const std::vector<std::string> sent = game->takeSent();
+        return std::ranges::count(sent, "sendStatistics watch_video_pass_get_P__taped");
+    };
+    win(plainLevel);
+    panel->onBtnWatchFlash();
+    EXPECT_TRUE(scene().popups().noVideoNotice) << "no video may be shown";
+    EXPECT_EQ(asked(), 0);
+
+    scene().closeLimitAdsTrigger();
+    allowVideos();
+    for (int tap = 0; tap < 2; ++tap) {
+        panel->onBtnWatchFlash();
+        JavaReports::sendVideoWatched();
+        game->wait(0.5);
+    }
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(scene().popups().noVideoNotice);
+
+    win(plainLevel, doubleButton);
+    panel->onBtnWatchFlash();
+    EXPECT_EQ(asked(), 1) << "a new win may ask again";
 }
 
 TEST_F(LevelWinTest, ANoticeIntroducesABoosterAndGrantsOne) {

@@ -1,11 +1,13 @@
 // Popups of the level scene that no flow opens at present.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
 #include "core/player/lives.h"
 #include "core/player/wallet.h"
+#include "core/screen.h"
 #include "engine/io/store.h"
 #include "engine/ui/text_field.h"
 #include "level/level_scene.h"
@@ -28,12 +30,32 @@ constexpr std::pair<ResourceId, IntKey> stockItems[] = {{ResourceId{562}, Key::l
                                                         {ResourceId{568}, Key::line2Products}};
 constexpr int popupZ = 21, longestName = 30, livesPerRank = 5, tierWithFewerFreeCoins = 9;
 constexpr int freeCoins = 8, fewerFreeCoins = 6;
-/// The coins fly from the middle of the screen to the HUD's coin counter.
+/// The coins fly from the middle of the screen to the HUD's coin counter, which keeps to the top of a tall screen.
 constexpr Vec2 purse{42, 1247};
 /// The experience bar fills while the rank-up opens.
 constexpr float rankFillSeconds = 0.8f;
 /// Coins fly in flocks of at most this many.
 constexpr int coinsInFlight = 12;
+
+/// Coins on their way to the purse, added as they land. Those still in the air when the scene is left are added
+/// then, so that none is lost.
+class CoinsOnTheWay : public Node {
+public:
+    explicit CoinsOnTheWay(int coins) : owed_(coins) {}
+
+    void land(int share) {
+        share = std::min(share, owed_);
+        owed_ -= share;
+        addCoins(share);
+    }
+
+private:
+    void onExit() override {
+        if (owed_ > 0) addCoins(std::exchange(owed_, 0));
+    }
+
+    int owed_;
+};
 
 int freeCollectCoins() {
     return Key::contentTier.get() >= tierWithFewerFreeCoins ? fewerFreeCoins : freeCoins;
@@ -132,7 +154,9 @@ void ArraySceneWave::SheLayerLeadFreeCollect() {
 void ArraySceneWave::PersistenceLayerItemsGot(bool collected) {
     Popup* popup = spare_.freeCollect;
     if (!popup || !popup->isOpen()) return;
-    if (collected) CoffeeGoldAni(LevelPlace::centre, purse, freeCollectCoins());
+    if (collected) {
+        CoffeeGoldAni(LevelPlace::centre + Vec2{0, getPosY()}, purse + Vec2{0, getPosYT()}, freeCollectCoins());
+    }
     popup->closeAndRemove();
 }
 
@@ -152,12 +176,14 @@ void ArraySceneWave::WitnessCoinsBonusLayer() {
 void ArraySceneWave::CoffeeGoldAni(Vec2 from, Vec2 to, int coins) {
     const int flock = std::clamp(coins, 1, coinsInFlight);
     flyCoins(this, {.from = from, .to = to, .count = flock});
+    auto* owed = add<CoinsOnTheWay>(coins);
     // Each coin that lands brings its share; the first ones take what does not divide evenly.
     for (int index = 0; index < flock; ++index) {
         const int share = coins / flock + (index < coins % flock ? 1 : 0);
-        after(CoinFlight{.count = index}.seconds(), [this, share] {
-            addCoins(share);
+        owed->after(CoinFlight{.count = index}.seconds(), [this, owed, share] {
+            owed->land(share);
             refreshAllCoinLabels();
         });
     }
+    owed->after(CoinFlight{.count = flock}.seconds(), [owed] { owed->removeFromParent(); });
 }

@@ -25,7 +25,7 @@ void sparkleOn(Node* parent, Vec2 at, std::initializer_list<std::string_view> fi
 }  // namespace
 
 void GamePassLayer::DifficultGamePassLayer() {
-    scene_->gameGiftWildcardReplayBtn();
+    if (scene_) scene_->gameGiftWildcardReplayBtn();
 }
 
 void GamePassLayer::nextFn() {
@@ -37,9 +37,10 @@ void GamePassLayer::nextFn() {
 }
 
 void GamePassLayer::onBtnWatchFlash() {
-    if (awaitsVideo(script_)) return;
+    if (flashAsked_ || !scene_) return;
     const VideoRequest request{.placement = watchPlacement, .tapEvent = "watch_video_pass_get_P__taped"};
-    if (!requestVideo(request, script_, {})) scene_->showLimitAdsLayer();
+    flashAsked_ = requestVideo(request, script_, {});
+    if (!flashAsked_) scene_->showLimitAdsLayer();
 }
 
 void GamePassLayer::removeActivateFreeCollectPour() {

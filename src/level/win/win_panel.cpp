@@ -81,6 +81,7 @@ void GamePassLayer::updateBird() {
 void GamePassLayer::show(ArraySceneWave& scene, const LevelWin& win) {
     scene_ = &scene;
     win_ = win;
+    flashAsked_ = false;
     const PiggyState piggy = PiggyDeposit::savedState();
     const WinPlan plan = planWin(win.levelIndex, win.stars, piggy);
     const bool hasChoices = win.levelIndex >= firstLevelWithChoices;

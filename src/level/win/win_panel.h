@@ -34,7 +34,7 @@ public:
     void DifficultGamePassLayer();
     /// Goes on to the next level after a second.
     void nextFn();
-    /// Asks for a video that brings nothing.
+    /// Asks for a video that brings nothing, once in a show.
     void onBtnWatchFlash();
     /// Removes the doubled reward, unpaid.
     void removeActivateFreeCollectPour();
@@ -94,4 +94,5 @@ private:
     std::optional<BoosterNotice> notice_;
     engine::Rig* mascot_ = nullptr;
     std::array<engine::Plist, 2> fireworks_;
+    bool flashAsked_ = false;  // The video of `onBtnWatchFlash` has been asked for in this show.
 };
