@@ -68,6 +68,20 @@ TEST_F(BoardTools, OneThatIsPutBackLeavesAnOrdinaryShot) {
     }
 }
 
+TEST_F(BoardTools, TheSameToolCanBeArmedAgainAsSoonAsTouchIsBack) {
+    for (const char* button : {"5", "S"}) {
+        SCOPED_TRACE(button);
+        play({"B B B B B B B B B", "B B B B B B B B"}, "pandas 9");
+        press(button);
+        fireAt({2, 4});
+        ASSERT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
+        press(button);
+        fireAt({2, 0});
+        settle();
+        EXPECT_EQ(board().getRemainingBubbleCount(), 20);
+    }
+}
+
 TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
     for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
         SCOPED_TRACE(buttons);
