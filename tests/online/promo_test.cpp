@@ -151,8 +151,10 @@ TEST_F(Promo, TheBigAdDrawsOnlyFromTheFirstGamesItIsGiven) {
     for (const int count : {5, 0}) {
         ad->fn2(count);
         ad->fn4(count);
+        ad->fn5();
     }
     EXPECT_FALSE(ad->startAdReady());
+    EXPECT_FALSE(ad->moresRangeIsReady());
 
     enterWith(sixGames);
     ad = popups().bigAd;
@@ -163,12 +165,18 @@ TEST_F(Promo, TheBigAdDrawsOnlyFromTheFirstGamesItIsGiven) {
         {-3, ElementsAre("kite.png", "moon.png")},  // the earlier draw stays
         {100, SizeIs(5)},
     };
-    for (const auto& [count, shown] : cases) {
-        SCOPED_TRACE(count);
-        ad->fn4(count);
+    const auto linksOfFiveShows = [&] {
         Shown links;
         for (int showing = 0; showing < 5; ++showing) links.insert(downloadFromBigAd());
-        EXPECT_THAT(links, shown);
+        return links;
+    };
+    for (const auto& [count, shown] : cases) {
+        SCOPED_TRACE(count);
+        const Shown before = linksOfFiveShows();
+        ad->fn4(count);
+        EXPECT_EQ(linksOfFiveShows(), before) << "staged games are not on show yet";
+        ad->fn5();
+        EXPECT_THAT(linksOfFiveShows(), shown);
     }
     ad->fn2(1);
     ad->show(BigAdMode::startAd);

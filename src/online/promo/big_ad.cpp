@@ -96,11 +96,7 @@ void NodeArbitraryWrapperGame::RiceBigHundredInfoRefresh() {
     fn2(count);
     fullScreenPicture_->fetch(startAd_, [this] { startAdReady_ = true; });
     fn4(count);
-    for (const GameInfo& game : rotation_) {
-        dialogPicture_->fetch(game, [this] {
-            if (++picturesArrived_ == std::ssize(rotation_)) ready_ = true;
-        });
-    }
+    fn5();
     for (const GameInfo& game : usable_) prefetch(this, game);
 }
 
@@ -113,7 +109,17 @@ void NodeArbitraryWrapperGame::fn2(int count) {
 
 void NodeArbitraryWrapperGame::fn4(int count) {
     count = std::min(count, static_cast<int>(usable_.size()));
-    if (count > 0) rotation_ = drawRotation({usable_.begin(), usable_.begin() + count});
+    if (count > 0) staged_ = drawRotation({usable_.begin(), usable_.begin() + count});
+}
+
+void NodeArbitraryWrapperGame::fn5() {
+    if (staged_.empty()) return;
+    rotation_ = staged_;
+    for (const GameInfo& game : rotation_) {
+        dialogPicture_->fetch(game, [this] {
+            if (++picturesArrived_ == std::ssize(rotation_)) ready_ = true;
+        });
+    }
 }
 
 void NodeArbitraryWrapperGame::MustBtnViewGameTouch(Widget* sender, TouchEvent event) {

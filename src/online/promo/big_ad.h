@@ -29,11 +29,14 @@ public:
     /// Which of the five rotating games comes next.
     int GetAdIndex() const;
 
-    // Steps of the list's arrival that no flow takes alone. Each draws from the first `count` usable games.
+    // Steps of the list's arrival that no flow takes alone. The draws take from the first `count` usable games.
     /// Draws the start ad, with the generator reseeded by the clock's seconds.
     void fn2(int count);
-    /// Draws the five rotating games: from a random start, in the list's order and round again.
+    /// Stages the next five rotating games: from a random start, in the list's order and round again. The games on
+    /// show stay until `fn5`.
     void fn4(int count);
+    /// Puts the staged games on show, and asks for their pictures.
+    void fn5();
 
     // Operations that no flow calls.
     /// A button's handler that answers with its tint and the click sound, and nothing else.
@@ -70,6 +73,7 @@ private:
     /// The games of the last list but this game's own.
     GameInfoList usable_;
     GameInfo startAd_;
+    GameInfoList staged_;
     GameInfoList rotation_;
     GameInfo onShow_;
     BigAdMode shown_ = BigAdMode::none;
