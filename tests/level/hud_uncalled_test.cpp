@@ -2,6 +2,7 @@
 #include "core/player/lives.h"
 #include "core/player/user_data.h"
 #include "engine/ui/sprite.h"
+#include "online/promo/promo_button.h"
 #include "support/level_scene_test.h"
 
 using namespace testing;
@@ -115,16 +116,21 @@ TEST_F(HudUncalledTest, ClosingTheLossAsksTheSceneForAReplayWhenItHasOne) {
 }
 
 TEST_F(HudUncalledTest, TheSweetGiftOpensOnceSellsThroughJavaAndTakesThePromoButtonAlong) {
+    // The promo button refreshes only while it stands beside a popup.
+    const auto promoBeside = [] { return PartnerGameBtnSuppose::getInstance()->scheduled("refresh"); };
     play(plainLevel, walledLevel(9));
+    EXPECT_FALSE(promoBeside());
     layer().showSweetGiftLayer();
     layer().showSweetGiftLayer();
     game->wait(1);
     EXPECT_EQ(layer().children().back()->zOrder(), 5);
+    EXPECT_TRUE(promoBeside());
     tapWhenThere("ok_button");
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 85"));
     game->tap("close_button");
     game->wait(0.5);
     EXPECT_FALSE(game->sees("ok_button"));
+    EXPECT_FALSE(promoBeside());
     EXPECT_TRUE(board().isAccepting());
 
     layer().showSweetGiftLayer();

@@ -112,6 +112,11 @@ TEST_F(LevelLoseTest, TheWheelsFreeSpinComesBackAndItsContinuePlaysOn) {
     Key::freeSpin.set(false);
     scene().hud().FacilityEquivalentFreeSpinTime();
     EXPECT_EQ(game->textAt("free_spin_clock"), "48:00:00");
+    engine::Node* clockTag = nodeIn(&scene().hud(), "free_spin_tag");
+    const engine::Rect tag = clockTag->worldBox(),
+                       frame = nodeIn(clockTag->parent()->parent()->parent(), "backing")->worldBox();
+    EXPECT_TRUE(frame.contains(tag.origin) && frame.contains({tag.right(), tag.top()}))
+        << "the clock hangs off the frame";
     PassDefaultInt("to_next_free_spin_old_time", 365 * secondsPerDay);
     game->wait(1.1);
     EXPECT_TRUE(Key::freeSpin.get());

@@ -176,3 +176,21 @@ TEST_F(Tools, AFilledLanternIsFreeUntilTheDarkDrainsIt) {
 }
 
 }  // namespace
+
+TEST_F(Tools, TheLanternOfferShowsItsCoinsWhereTheHudHasThemOnBothHeights) {
+    for (const bool tall : {false, true}) {
+        SCOPED_TRACE(tall);
+        options.tall = tall;
+        restart();
+        game->launch();
+        playWith("colour");
+        game->tap("yellow_lantern/yellow_lantern");
+        waitFor("lantern_offer/buy_button");
+        std::vector<engine::Vec2> coinCounts;
+        for (const drive::ShownText& text : game->view().texts) {
+            if (text.text == std::to_string(Key::coins.get())) coinCounts.push_back(text.box.centre());
+        }
+        ASSERT_EQ(coinCounts.size(), 2u);
+        EXPECT_LT((coinCounts[0] - coinCounts[1]).length(), 8) << "the offer's coins lie beside the HUD's";
+    }
+}
