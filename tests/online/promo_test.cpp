@@ -3,6 +3,7 @@
 
 #include "core/java/bridge.h"
 #include "core/sounds.h"
+#include "engine/base/log.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "online/http_helper.h"
@@ -294,3 +295,16 @@ TEST_F(Promo, SlowEverySurfaceIsWholeOnBothScreens) {
 }
 
 }  // namespace
+
+TEST_F(Promo, TheSingleButtonLogsTheLinkItOpens) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    enterWith(sixGames, GameType::level);
+    engine::Node* hud = scene->add<engine::Node>();
+    scene->promoDock().placeOnHud(hud, {600, 1000});
+    game->tap("promo_button");
+    const std::string link = "https://games.test/" + opened();
+    touch(PartnerGameBtnSuppose::getInstance(), {"btn_download_3"});
+    engine::setLogSink({});
+    EXPECT_THAT(lines, ElementsAre("click btn , to:" + link));
+}

@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/wall_clock.h"
 #include "engine/gfx/pictures.h"
@@ -89,6 +90,7 @@ void play(const Options& options) {
                                 .verbose = options.verbose,
                                 .ask = std::bind_front(ask, std::ref(window)),
                                 .notify = tell});
+    if (options.verbose) engine::setLogSink([](std::string_view line) { std::clog << line << '\n'; });
     engine::random().salt(engine::wallClock().microseconds());  // Or each launch would begin with the same draws.
     startGame(*java, options.server);
     if (const engine::Frame icon = engine::frameNamed(iconPicture)) window.setIcon(engine::imageOf(*icon));

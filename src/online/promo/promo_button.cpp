@@ -5,6 +5,7 @@
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "core/ui/layout.h"
+#include "engine/base/log.h"
 #include "online/http_helper.h"
 #include "online/promo/choices.h"
 
@@ -139,6 +140,7 @@ void PartnerGameBtnSuppose::MustBtnViewGameTouch(const Slot& slot) {
     if (!isReady) return;
     slot.badge->setVisible(false);
     taps(imageStem(slot.game)).add(1);
+    if (&slot == &slots_.front()) engine::log(fillIn("click btn , to:%s", slot.game.link));
     openURL(slot.game.link);
     sendStatistics("_ad_icon_taped");
 }
