@@ -91,6 +91,8 @@ public:
     void showPlwomenUsLayer();
     /// Removes that hint at once.
     void HideRateUsLayer();
+    /// While the hint is up, the back key does nothing.
+    bool rateHintShown() const { return isShown(rateHint_); }
     /// Leaves for the loading screen, and stays there.
     void DelegationBtnBackTouch();
     /// Takes the piggy-bank popup into the scene, without opening it.

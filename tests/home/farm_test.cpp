@@ -1,4 +1,5 @@
 #include "home/farm/home_farm.h"
+#include "home/farm/model/build_progress.h"
 #include "home/farm/model/order_book.h"
 #include "support/home_test.h"
 
@@ -141,6 +142,34 @@ TEST_F(FarmTest, ThePagesOwnBoardDeliversFromTheSameBook) {
     page->collectFanAni({360, 400}, {360, 900});
     EXPECT_EQ(Key::coins.get(), coins + 30);
     EXPECT_EQ(GameNetworkLayer::getMessageListIndex(0), 3);
+}
+
+TEST_F(FarmTest, TheSparePageOperationsPayAndSlideButKeepNoSurplus) {
+    openFarm();
+    GameNetworkLayer* page = GameNetworkLayer::getInstance();
+    Key::coins.set(100);
+    page->CoffeeGoldAni(40, {360, 400}, {430, 1202});
+    EXPECT_EQ(Key::coins.get(), 140);
+    game->wait(2.1);
+    EXPECT_EQ(game->textAt("coin_panel/coin_count"), "140");
+
+    // Experience added against the first building's need: the surplus that is returned, and none is saved.
+    const int need = BuildProgress::load().need();
+    for (const auto& [added, surplus] : std::vector<std::pair<int, int>>{{need / 2, 0}, {need, 1}, {need + 500, 500}}) {
+        Key::farmExperience.set(0);
+        Key::farmSurplus.set(0);
+        EXPECT_EQ(GameNetworkLayer::updateEnumeratorsNylon(added), surplus) << added;
+        EXPECT_EQ(Key::farmExperience.get(), std::min(added, need)) << added;
+        EXPECT_EQ(Key::farmSurplus.get(), 0) << added;
+    }
+
+    engine::Node* warehouse = nodeIn(page, "warehouse_button");
+    const float x = warehouse->position().x;
+    page->updateTime();
+    game->wait(2.9);
+    EXPECT_FLOAT_EQ(warehouse->position().x, x);
+    game->wait(0.6);
+    EXPECT_FLOAT_EQ(warehouse->position().x, x + 230);
 }
 
 }  // namespace

@@ -266,7 +266,10 @@ TEST_F(HomeSceneTest, TheHiddenHolidayButtonAndTheSpareRateHintStillWork) {
     EXPECT_FALSE(game->sees("holiday_button"));
 
     home().showPlwomenUsLayer();
-    game->wait(4.5);
+    game->wait(1);
+    game->back();
+    EXPECT_FALSE(home().settings().isOpen());
+    game->wait(3.5);
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 30"));
     EXPECT_TRUE(game->canTap(homePlay));
 }

@@ -42,6 +42,7 @@ std::vector<Rule> rulesFor(GameMetreLevelModifier& home) {
         {home.boxes().panelShown()},
         {home.rewards().blocksBackKey()},
         {home.wardrobe().isShown()},
+        {home.rateHintShown()},
         {home.farm().layerIsOpen()},
 
         {isShown(popups.livesShop), [&] { popups.livesShop->closeFullBuyAvenueLayerAni(); }},
