@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "core/ui/layout.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -19,7 +20,16 @@ constexpr float coldStartWait = 3;
 constexpr float ordinaryWait = 0.5f;
 constexpr float fadeSeconds = 0.5f;
 
-engine::PerRun<std::map<TargetScenes, std::function<engine::Scene*()>>> factories;
+struct Factory {
+    std::function<engine::Scene*()> build;
+    std::vector<std::string> firstPictures;
+};
+engine::PerRun<std::map<TargetScenes, Factory>> factories;
+
+void prepareFor(TargetScenes target) {
+    const auto factory = factories->find(target);
+    if (factory != factories->end()) engine::prepareAhead(factory->second.firstPictures);
+}
 
 }  // namespace
 
@@ -34,6 +44,7 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
     showLoadingLayout();
     setY(getPosY());
     CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
+    prepareFor(target);
     after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
     return true;
 }
@@ -56,9 +67,12 @@ void changeScene(TargetScenes target) {
 
 void fadeToScene(TargetScenes target) {
     const auto factory = factories->find(target);
-    if (factory != factories->end()) engine::stage().replaceScene(factory->second(), fadeSeconds);
+    if (factory == factories->end()) return;
+    // Without a wait, the first half of the fade still shows the scene that leaves.
+    prepareFor(target);
+    engine::stage().replaceScene(factory->second.build(), fadeSeconds);
 }
 
-void registerScene(TargetScenes target, std::function<engine::Scene*()> build) {
-    (*factories)[target] = std::move(build);
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build, std::vector<std::string> firstPictures) {
+    (*factories)[target] = {std::move(build), std::move(firstPictures)};
 }

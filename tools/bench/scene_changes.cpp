@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/transition_scene.h"
-#include "core/key_value.h"
 #include "bench/measure.h"
+#include "core/key_value.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
 #include "drive/board_host.h"
@@ -83,28 +83,33 @@ bool on(drive::Driver& driver, std::string_view scene) {
 
 void tour(Run& run) {
     drive::Driver& driver = run.driver();
-    run.change("launch_to_home", [] {}, [&] { return on(driver, "home"); });
+    run.change(
+        "launch_to_home", [] {}, [&] { return on(driver, "home"); });
     run.stay(2);
 
     replaceLevel(firstLevel, parseLevelFile(easyLevel));
     PassDefaultInt("showTipsGuideIndex_", firstLevel + 1);  // no guides in the way
     Key::currentLevel.set(firstLevel);
-    run.change("home_to_level", [] { changeScene(TargetScenes::level); },
-               [&] { return on(driver, "level") && drive::boardOnStage()->isAccepting(); });
+    run.change(
+        "home_to_level", [] { changeScene(TargetScenes::level); },
+        [&] { return on(driver, "level") && drive::boardOnStage()->isAccepting(); });
     for (int tries = 0; tries < 20 && !driver.canTap(nextButton); ++tries) {
         if (drive::boardOnStage()->isAccepting()) driver.tap(engine::Vec2{360, 800});
         driver.wait(1);
     }
     run.stay(1);
-    run.change("level_to_next", [&] { driver.tap(nextButton); },
-               [&] { return drive::boardOnStage() && drive::boardOnStage()->isAccepting(); });
+    run.change(
+        "level_to_next", [&] { driver.tap(nextButton); },
+        [&] { return drive::boardOnStage() && drive::boardOnStage()->isAccepting(); });
 
-    run.change("level_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
+    run.change(
+        "level_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
     run.stay(1);
-    run.change("home_to_ball_drop", [] { changeScene(TargetScenes::ballDrop); },
-               [&] { return on(driver, "ball-drop"); });
+    run.change(
+        "home_to_ball_drop", [] { changeScene(TargetScenes::ballDrop); }, [&] { return on(driver, "ball-drop"); });
     run.stay(1);
-    run.change("ball_drop_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
+    run.change(
+        "ball_drop_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
 }
 
 void sceneChanges(benchmark::State& state) {
