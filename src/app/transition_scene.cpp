@@ -16,6 +16,10 @@ constexpr ResourceId tallBackdrop{847};
 constexpr ResourceId tallForeground{848};
 constexpr int heldFrame = 150;
 
+/// A frame of each texture of the loading layout. They are made ready again as each scene arrives, so that the next
+/// change finds them, however many textures the scene between has drawn.
+const std::vector<std::string> loadingPictures{"dawn_sky", "dawn_valley", "title", "rays", "dawn_bamboo", "panda_arm"};
+
 constexpr float coldStartWait = 3;
 constexpr float ordinaryWait = 0.5f;
 constexpr float fadeSeconds = 0.5f;
@@ -28,7 +32,10 @@ engine::PerRun<std::map<TargetScenes, Factory>> factories;
 
 void prepareFor(TargetScenes target) {
     const auto factory = factories->find(target);
-    if (factory != factories->end()) engine::prepareAhead(factory->second.firstPictures);
+    if (factory == factories->end()) return;
+    std::vector<std::string> pictures = factory->second.firstPictures;
+    pictures.insert(pictures.end(), loadingPictures.begin(), loadingPictures.end());
+    engine::prepareAhead(pictures);
 }
 
 }  // namespace
