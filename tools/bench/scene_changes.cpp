@@ -67,8 +67,6 @@ private:
     double frame() {
         const auto start = std::chrono::steady_clock::now();
         frames_.push_back(bench::stepAndDrawMs(driver_, screen_));
-        if (getenv("TEXLOG") && frames_.back() > 20)
-            fprintf(stderr, "frame %s %.1f\n", driver_.scene().c_str(), frames_.back());
         std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::stepSeconds));
         return engine::stepSeconds;
     }
