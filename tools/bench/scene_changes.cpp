@@ -22,11 +22,10 @@ namespace {
 /// Won by the first shot; one of the first levels, which "next" follows in place.
 constexpr std::string_view easyLevel = R"(
 shots 8
-stars 100 1000 3000
+stars 10 20 30
 order R R R R
 grid
-R R R R R R@ R@ R R R R R
- R R R R R R R R R R R
+R R R R R R@ R R R R R R
 )";
 constexpr int firstLevel = 4;
 constexpr std::string_view nextButton = "next_area/next_button";
