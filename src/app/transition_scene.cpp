@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "core/ui/layout.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -15,11 +16,27 @@ constexpr ResourceId tallBackdrop{847};
 constexpr ResourceId tallForeground{848};
 constexpr int heldFrame = 150;
 
+/// A frame of each texture of the loading layout. They are made ready again as each scene arrives, so that the next
+/// change finds them, however many textures the scene between has drawn.
+const std::vector<std::string> loadingPictures{"dawn_sky", "dawn_valley", "title", "rays", "dawn_bamboo", "panda_arm"};
+
 constexpr float coldStartWait = 3;
 constexpr float ordinaryWait = 0.5f;
 constexpr float fadeSeconds = 0.5f;
 
-engine::PerRun<std::map<TargetScenes, std::function<engine::Scene*()>>> factories;
+struct Factory {
+    std::function<engine::Scene*()> build;
+    std::vector<std::string> firstPictures;
+};
+engine::PerRun<std::map<TargetScenes, Factory>> factories;
+
+void prepareFor(TargetScenes target) {
+    const auto factory = factories->find(target);
+    if (factory == factories->end()) return;
+    std::vector<std::string> pictures = factory->second.firstPictures;
+    pictures.insert(pictures.end(), loadingPictures.begin(), loadingPictures.end());
+    engine::prepareAhead(pictures);
+}
 
 }  // namespace
 
@@ -34,6 +51,7 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
     showLoadingLayout();
     setY(getPosY());
     CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
+    prepareFor(target);
     after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
     return true;
 }
@@ -56,9 +74,12 @@ void changeScene(TargetScenes target) {
 
 void fadeToScene(TargetScenes target) {
     const auto factory = factories->find(target);
-    if (factory != factories->end()) engine::stage().replaceScene(factory->second(), fadeSeconds);
+    if (factory == factories->end()) return;
+    // Without a wait, the first half of the fade still shows the scene that leaves.
+    prepareFor(target);
+    engine::stage().replaceScene(factory->second.build(), fadeSeconds);
 }
 
-void registerScene(TargetScenes target, std::function<engine::Scene*()> build) {
-    (*factories)[target] = std::move(build);
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build, std::vector<std::string> firstPictures) {
+    (*factories)[target] = {std::move(build), std::move(firstPictures)};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/base/run_variable.h"
 #include "engine/scene/layer.h"
@@ -28,10 +30,12 @@ private:
     TargetScenes target_{};
 };
 
-/// Leaves the running scene for `target`, by way of the transition scene.
+/// Leaves the running scene for `target`, by way of the transition scene, which has the pictures that the target shows
+/// first made ready while it waits.
 void changeScene(TargetScenes target);
 /// Builds `target` now and fades straight to it. Nothing happens for a target that no factory builds.
 void fadeToScene(TargetScenes target);
 
-/// Says how a target is built, for this run.
-void registerScene(TargetScenes target, std::function<engine::Scene*()> build);
+/// Says how a target is built, for this run, and names a frame of each texture that it shows as it opens.
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build,
+                   std::vector<std::string> firstPictures = {});

@@ -100,6 +100,10 @@ void measureFrames(benchmark::State& state, drive::Driver& driver) {
     state.counters["texture_mib"] = static_cast<double>(most.textureBytes) / mebibyte;
 }
 
+double stepAndDrawMs(drive::Driver& driver, Offscreen& screen) {
+    return stepAndDraw(driver, screen).frameMs;
+}
+
 void measureSteps(benchmark::State& state, drive::Driver& driver) {
     const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
     for ([[maybe_unused]] auto iteration : state) driver.step();

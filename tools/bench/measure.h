@@ -17,6 +17,9 @@ namespace bench {
 ///   texture_mib    textures held at the end                                           (budget: 96)
 void measureFrames(benchmark::State& state, drive::Driver& driver);
 
+/// One step and the frame after it, in milliseconds of real time.
+double stepAndDrawMs(drive::Driver& driver, engine::Offscreen& screen);
+
 /// Steps without drawing, and reports `times_real`: simulated time over real time (budget: 200).
 void measureSteps(benchmark::State& state, drive::Driver& driver);
 

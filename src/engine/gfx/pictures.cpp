@@ -7,6 +7,7 @@
 #include "engine/base/missing.h"
 #include "engine/base/per_run.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/textures_ahead.h"
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 
@@ -88,11 +89,7 @@ public:
 
     void decodeAhead(std::string_view name) {
         const Frame shown = frame(name);
-        if (!shown || shown->texture->decodedOrUnderWay()) return;
-        const auto file = std::ranges::find(textures_, shown->texture, [](const auto& entry) { return entry.second; });
-        if (file == textures_.end()) return;
-        // Reading stays on this thread; the work elsewhere touches nothing but its own bytes.
-        shown->texture->decodeAhead([bytes = files().read(file->first).value_or("")] { return decodeImage(bytes); });
+        if (shown && !shown->texture->decodedOrUnderWay()) shown->texture->decodeAgainAhead();
     }
 
 private:
@@ -110,7 +107,9 @@ private:
             if (image.empty()) reportMissing("file", file);
             return image;
         };
-        if (const auto size = declaredSize(read())) texture = std::make_shared<Texture>(*size, decode);
+        // Reading stays on this thread; the work elsewhere touches nothing but its own bytes.
+        const auto readAhead = [read] { return Texture::Source([bytes = read()] { return decodeImage(bytes); }); };
+        if (const auto size = declaredSize(read())) texture = std::make_shared<Texture>(*size, decode, readAhead);
         return texture;
     }
 
@@ -137,6 +136,15 @@ Frame frameNamed(std::string_view name) {
 
 void decodeAhead(std::string_view name) {
     gallery->decodeAhead(withoutPrefix(name));
+}
+
+void prepareAhead(const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::string& name : names) {
+        const Frame frame = frameNamed(name);
+        if (frame && std::ranges::find(textures, frame->texture) == textures.end()) textures.push_back(frame->texture);
+    }
+    texturesAhead().prepare(std::move(textures));
 }
 
 Frame frameFromDownload(std::string name, std::string file) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite_frame.h"
@@ -17,6 +18,10 @@ Frame frameNamed(std::string_view name);
 /// Decodes the texture of that frame on another thread, unless it has been decoded before: for a large sheet that
 /// would hold up the frame that first draws from it.
 void decodeAhead(std::string_view name);
+
+/// Has the renderer make the textures of these frames ready ahead of the frame that first draws them, a slice a
+/// frame, in place of those that it was asked for before. A name that is no frame is recorded as missing.
+void prepareAhead(const std::vector<std::string>& names);
 
 /// A picture from outside, at one pixel to the unit; null unless `file` holds a sound PNG or JPEG of moderate size.
 Frame frameFromDownload(std::string name, std::string file);

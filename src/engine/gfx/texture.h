@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -13,6 +14,8 @@ namespace engine {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     using Source = std::function<Image()>;
+    /// Called on this thread, makes the work that decodes the texture on another.
+    using Reader = std::function<Source()>;
 
     /// Pixels to copy over part of the texture.
     struct Patch {
@@ -21,7 +24,8 @@ public:
         Image image;
     };
 
-    Texture(PixelSize size, Source source) : size_(size), source_(std::move(source)) {}
+    Texture(PixelSize size, Source source, Reader reader = {})
+        : size_(size), source_(std::move(source)), reader_(std::move(reader)) {}
 
     PixelSize size() const { return size_; }
     /// The source's image without the patches; transparent if the source fails.
@@ -38,6 +42,18 @@ public:
         if (!decodedOrUnderWay()) ahead_ = std::async(std::launch::async, std::move(work));
     }
     bool decodedOrUnderWay() const { return decoded_ || ahead_.valid(); }
+    /// Decodes on another thread once more, for a renderer that has let go of its copy; false when the texture has
+    /// no reader. Nothing new starts while a decode is under way.
+    bool decodeAgainAhead() {
+        if (!reader_) return false;
+        if (!ahead_.valid()) ahead_ = std::async(std::launch::async, reader_());
+        return true;
+    }
+    bool decodingAhead() const { return ahead_.valid(); }
+    /// Whether an image decoded elsewhere waits, so that `decode` would not wait.
+    bool readyAhead() const {
+        return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
     /// For a texture that is filled bit by bit.
     void add(Patch patch) { patches_.push_back(std::move(patch)); }
@@ -46,6 +62,7 @@ public:
 private:
     PixelSize size_;
     Source source_;
+    Reader reader_;
     std::vector<Patch> patches_;
     mutable std::future<Image> ahead_;
     mutable bool decoded_ = false;

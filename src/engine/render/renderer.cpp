@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/gfx/textures_ahead.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/texture_pool.h"
 
@@ -71,8 +72,11 @@ public:
 
     FrameStats endFrame() {
         batch_.flush();
+        const int made = textures_.madeWhileDrawing();
+        texturesAhead().slice({.keep = [this](const Texture& texture) { return textures_.keep(texture); },
+                               .upload = [this](const Texture& texture) { textures_.prepare(texture); }});
         textures_.endFrame();
-        return {batch_.drawCalls(), textures_.bytes(), batch_.arrangingMs()};
+        return {batch_.drawCalls(), textures_.bytes(), made, batch_.arrangingMs()};
     }
 
     void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {

@@ -21,6 +21,8 @@ struct Viewport {
 struct FrameStats {
     int drawCalls = 0;
     std::size_t textureBytes = 0;
+    /// Textures that had to be decoded or uploaded while the frame was drawn, as none was made ready ahead.
+    int texturesMade = 0;
     /// Processor time spent putting the quads, which wait until then, into draw calls.
     double arrangingMs = 0;
 };

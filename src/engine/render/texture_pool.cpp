@@ -15,7 +15,10 @@ TexturePool::~TexturePool() {
 
 TexturePool::InUse TexturePool::use(const Texture& texture) {
     auto found = copies_.find(&texture);
-    if (found == copies_.end()) found = copies_.emplace(&texture, upload(texture)).first;
+    if (found == copies_.end()) {
+        found = copies_.emplace(&texture, upload(texture)).first;
+        ++madeWhileDrawing_;
+    }
     Copy& copy = found->second;
     copy.lastFrame = frame_;
     for (; copy.patches < texture.patches().size(); ++copy.patches) {
@@ -28,12 +31,24 @@ TexturePool::InUse TexturePool::use(const Texture& texture) {
     return {copy.name, copy.opaque && copy.patches == 0};
 }
 
+bool TexturePool::keep(const Texture& texture) {
+    const auto found = copies_.find(&texture);
+    if (found == copies_.end()) return false;
+    found->second.lastFrame = frame_;
+    return true;
+}
+
+void TexturePool::prepare(const Texture& texture) {
+    if (!keep(texture)) copies_.emplace(&texture, upload(texture)).first->second.lastFrame = frame_;
+}
+
 void TexturePool::endFrame() {
     for (auto copy = copies_.begin(); copy != copies_.end();) {
         const bool idle = copy->second.original.expired() || frame_ - copy->second.lastFrame > longUnusedFrames;
         copy = idle ? release(copy) : std::next(copy);
     }
     ++frame_;
+    madeWhileDrawing_ = 0;
 }
 
 TexturePool::Copy TexturePool::upload(const Texture& texture) {

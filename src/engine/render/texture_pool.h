@@ -25,6 +25,12 @@ public:
 
     /// The up-to-date copy, good until the frame ends.
     InUse use(const Texture& texture);
+    /// Whether it holds a copy, which then counts as used in this frame.
+    bool keep(const Texture& texture);
+    /// Makes a copy ahead of the frame that draws it, unless there is one.
+    void prepare(const Texture& texture);
+    /// The copies that `use` had to make in this frame, each of which held it up.
+    int madeWhileDrawing() const { return madeWhileDrawing_; }
     /// Lets go of the textures that no longer exist or are long unused.
     void endFrame();
     std::size_t bytes() const { return bytes_; }
@@ -54,6 +60,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    int madeWhileDrawing_ = 0;
 };
 
 }  // namespace engine
