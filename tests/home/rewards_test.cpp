@@ -2,6 +2,7 @@
 
 #include "core/java/rewarded_video.h"
 #include "core/text/tables.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/stage.h"
 #include "home/boxes/box_prizes.h"
 #include "home/rewards/daily_rules.h"
@@ -153,6 +154,23 @@ TEST_P(FreeCoinsTest, OverAFreeCoinsPopupInALevelTheNoVideoNoticeStandsOnTop) {
         tapAndSettle("page_header/close_button");
     }
     JavaReports::sendVideoStatus(1);
+}
+
+TEST_P(FreeCoinsTest, InALevelTheGiftsCoinsFlyToTheLevelsCoinCounter) {
+    play(plainLevel, walledLevel(9));
+    scene().showFreeWetPrizeMoreLayer();
+    game->wait(1);
+    hammer(gift);
+    game->wait(0.85);  // The first coin has landed, and left its spark where it did.
+    look("free_coins_level_flight");
+    std::vector<engine::Vec2> sparks;
+    for (const engine::Node* child : GameFreeCoinsAndPutIl::getInstance()->children()) {
+        if (dynamic_cast<const engine::ParticleSystem*>(child)) sparks.push_back(child->worldPosition());
+    }
+    const engine::Vec2 counter = nodeIn(hud().topBar.node(), "coins")->worldPosition();
+    EXPECT_THAT(sparks, Contains(testing::Field(&engine::Vec2::y, testing::FloatNear(counter.y, 30))));
+    game->wait(2);
+    tapAndSettle("page_header/close_button");
 }
 
 TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {

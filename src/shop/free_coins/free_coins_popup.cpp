@@ -3,6 +3,7 @@
 #include "core/host_scene.h"
 #include "core/java/rewarded_video.h"
 #include "core/player/wallet.h"
+#include "core/screen.h"
 #include "shop/grants/coin_flight.h"
 #include "shop/popups/no_video_notice.h"
 
@@ -11,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int popupZ = 100, noticeZ = 100, flyingCoins = 12;
+constexpr std::string_view flyingCoin = "just/array/than_architecture.png";
+constexpr float flyingCoinScale = 0.3f;
 constexpr PopupStyle rewardStyle{.opening = {0, 28}, .closing = {182, 192}, .closeSeconds = 1.0f / 6};
 
 }  // namespace
@@ -62,7 +65,14 @@ void GameFreeCoinsAndPutIl::updateState() {
 
 void GameFreeCoinsAndPutIl::CoffeeGoldAni(Vec2 from, int coins, Callback landed) {
     addCoins(coins);
-    flyCoins(this, CoinFlight::toTopBar(from, coinIcon, flyingCoins), [this, landed = std::move(landed)] {
+    const CoinFlight flight{.from = from + Vec2{0, getPosY()},
+                            .to = coinIcon + Vec2{0, getPosYT()},
+                            .count = flyingCoins,
+                            .picture = flyingCoin,
+                            .swing = 0,
+                            .startScale = flyingCoinScale,
+                            .endScale = flyingCoinScale};
+    flyCoins(this, flight, [this, landed = std::move(landed)] {
         hostOf(this).updateStoreRightCandleNum();
         refreshCoins();
         if (landed) landed();

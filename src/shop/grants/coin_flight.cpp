@@ -14,7 +14,6 @@ constexpr Sound landingSound{"zemko_pa_alg_dustbin", SoundKind::ogg};
 constexpr const char* landingSpark = "zemko_paada_approximate.plist";
 constexpr int flightZ = 100;
 constexpr float gapSeconds = 0.1f, pathSeconds = 0.8f;
-constexpr float startScale = 0.8f;
 constexpr float dipAtStart = -200, dipAtEnd = -100;
 
 }  // namespace
@@ -39,7 +38,7 @@ void flyCoins(Node* parent, const CoinFlight& flight, Callback over) {
     for (int index = 0; index < flight.count; ++index) {
         Sprite* coin = flock->add<Sprite>(flight.picture);
         coin->setPosition(flight.from);
-        coin->setScale(startScale);
+        coin->setScale(flight.startScale);
         coin->setVisible(false);
         if (!flight.trail.empty()) addParticleHealthy(coin, flight.trail, coin->size().centre())->setZOrder(-1);
         coin->run(sequence(delay(static_cast<float>(index) * gapSeconds), show(), path, land, removeSelf()));

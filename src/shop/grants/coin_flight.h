@@ -11,6 +11,7 @@ struct CoinFlight {
     int count = 12;
     std::string_view picture = "top_impli_town.png";
     float swing = 150;  ///< How far to the right the path bends.
+    float startScale = 0.8f;
     float endScale = 1;
     std::string_view trail;  ///< A particle effect that each picture draws behind it, if any.
 
