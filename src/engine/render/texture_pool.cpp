@@ -1,6 +1,7 @@
 #include "engine/render/texture_pool.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -15,11 +16,12 @@ TexturePool::~TexturePool() {
 
 TexturePool::InUse TexturePool::use(const Texture& texture) {
     auto found = copies_.find(&texture);
-    if (found == copies_.end()) {
-        found = copies_.emplace(&texture, upload(texture)).first;
+    if (found == copies_.end()) found = copies_.emplace(&texture, begin(texture)).first;
+    Copy& copy = found->second;
+    if (!copy.pending.empty()) {
+        fill(copy, copy.pending.size.height);
         ++madeWhileDrawing_;
     }
-    Copy& copy = found->second;
     copy.lastFrame = frame_;
     for (; copy.patches < texture.patches().size(); ++copy.patches) {
         const auto& [x, y, image] = texture.patches()[copy.patches];
@@ -38,8 +40,10 @@ bool TexturePool::keep(const Texture& texture) {
     return true;
 }
 
-void TexturePool::prepare(const Texture& texture) {
-    if (!keep(texture)) copies_.emplace(&texture, upload(texture)).first->second.lastFrame = frame_;
+bool TexturePool::prepare(const Texture& texture, int rows) {
+    if (!keep(texture)) copies_.emplace(&texture, begin(texture)).first->second.lastFrame = frame_;
+    Copy& copy = copies_.at(&texture);
+    return copy.pending.empty() || fill(copy, rows);
 }
 
 void TexturePool::endFrame() {
@@ -51,8 +55,8 @@ void TexturePool::endFrame() {
     madeWhileDrawing_ = 0;
 }
 
-TexturePool::Copy TexturePool::upload(const Texture& texture) {
-    Copy copy{.original = texture.shared_from_this(), .bytes = texture.size().count() * sizeof(Pixel)};
+TexturePool::Copy TexturePool::begin(const Texture& texture) {
+    Copy copy{.original = texture.shared_from_this(), .bytes = texture.size().count() * sizeof(Pixel), .opaque = true};
     makeRoomFor(copy.bytes);
     bytes_ += copy.bytes;
 
@@ -61,18 +65,37 @@ TexturePool::Copy TexturePool::upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Image image = texture.decode();
-    copy.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size().width, texture.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+                 nullptr);
+    copy.pending = texture.decode();
     return copy;
 }
 
+bool TexturePool::fill(Copy& copy, int rows) {
+    const PixelSize size = copy.pending.size;
+    rows = std::clamp(rows, 1, size.height - copy.rowsDone);
+    const auto first = copy.pending.pixels.begin() + static_cast<std::ptrdiff_t>(copy.rowsDone) * size.width;
+    const auto end = first + static_cast<std::ptrdiff_t>(rows) * size.width;
+    copy.opaque = copy.opaque && std::all_of(first, end, [](Pixel pixel) { return pixel.a == 255; });
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsDone, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &*first);
+    copy.rowsDone += rows;
+    if (copy.rowsDone < size.height) return false;
+    copy.pending = {};
+    return true;
+}
+
 void TexturePool::makeRoomFor(std::size_t bytes) {
+    // Those of this frame sort last, and then the favoured ones.
+    const auto rank = [this](const auto& entry) {
+        const auto original = entry.second.original.lock();
+        const bool favoured = original && favoured_ && favoured_(*original);
+        return std::tuple{entry.second.lastFrame == frame_, favoured, entry.second.lastFrame};
+    };
     while (!copies_.empty() && bytes_ + bytes > budget_) {
-        const auto oldest = std::ranges::min_element(copies_, {}, [](auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_) return;
-        release(oldest);
+        const auto next = std::ranges::min_element(copies_, {}, rank);
+        if (next->second.lastFrame == frame_) return;
+        release(next);
     }
 }
 
