@@ -7,6 +7,7 @@
 
 #include "engine/gfx/textures_ahead.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/texture_pool.h"
 
 namespace engine {
 namespace {
@@ -147,14 +148,27 @@ protected:
     AheadOnARoomForThree() : Ahead(3 * bytesEach) {}
 };
 
-TEST_F(AheadOnARoomForThree, TheRendererLetsGoOfTexturesOnTheListLast) {
+TEST_F(AheadOnARoomForThree, AmongTexturesOutOfUseThoseOnTheListGoLast) {
     prepare("ab");
     framesToFinish(3 * bytesEach);
     frame("c");
+    for (int past = 0; past <= TexturePool::framesDrawnLately; ++past) frame();
     // Room for "d": "c" goes, though "a" and "b" have waited longer.
     frame("d");
     EXPECT_EQ(frame("ab").texturesMade, 0);
     EXPECT_EQ(frame("c").texturesMade, 1);
+}
+
+TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseComesBackOnceTheyAreNot) {
+    prepare("ab");
+    framesToFinish(3 * bytesEach);
+    for (int drawn = 0; drawn < 10; ++drawn) frame("cd");
+    EXPECT_EQ(started, 2);
+    for (int past = 0; past <= TexturePool::framesDrawnLately + 10; ++past) frame();
+    EXPECT_EQ(started, 3);
+    EXPECT_TRUE(texturesAhead().done());
+    EXPECT_EQ(frame("ab").texturesMade, 0);
+    EXPECT_EQ(decodedHere, 2);
 }
 
 class AheadOnALargeBudget : public Ahead {

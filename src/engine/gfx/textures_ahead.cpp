@@ -12,8 +12,9 @@ void TexturesAhead::prepare(std::vector<std::shared_ptr<Texture>> textures) {
     waiting_.assign(std::make_move_iterator(textures.begin()), std::make_move_iterator(textures.end()));
 }
 
-bool TexturesAhead::wanted(const Texture& texture) const {
-    return std::ranges::any_of(wanted_, [&](const auto& one) { return one.lock().get() == &texture; });
+int TexturesAhead::favour(const Texture& texture) const {
+    const auto found = std::ranges::find_if(wanted_, [&](const auto& one) { return one.lock().get() == &texture; });
+    return found == wanted_.end() ? 0 : static_cast<int>(found - wanted_.begin()) + 1;
 }
 
 void TexturesAhead::slice(const Renderer& renderer) {
@@ -21,6 +22,7 @@ void TexturesAhead::slice(const Renderer& renderer) {
     std::erase_if(underWay_, [](const auto& texture) { return !texture->decodingAhead(); });
     // One that had to make room for a frame's own textures starts again from its file.
     if (copying_ && !renderer.keep(*copying_)) waiting_.push_front(std::exchange(copying_, nullptr));
+    if (done()) bringBack(renderer);
     startDecodes(renderer);
     if (!copying_) {
         const auto ready = std::ranges::find_if(underWay_, [](const auto& texture) { return texture->readyAhead(); });
@@ -37,6 +39,12 @@ void TexturesAhead::startDecodes(const Renderer& renderer) {
         std::shared_ptr<Texture> next = std::move(waiting_.front());
         waiting_.pop_front();
         if (!renderer.keep(*next) && next->decodeAgainAhead()) underWay_.push_back(std::move(next));
+    }
+}
+
+void TexturesAhead::bringBack(const Renderer& renderer) {
+    for (const auto& one : wanted_) {
+        if (const auto texture = one.lock(); texture && renderer.hasRoomFor(*texture)) waiting_.push_back(texture);
     }
 }
 

@@ -25,8 +25,9 @@ public:
     void prepare(std::vector<std::shared_ptr<Texture>> textures);
     /// Nothing waits, nothing is being decoded and nothing is half copied.
     bool done() const { return waiting_.empty() && underWay_.empty() && !copying_; }
-    /// Whether it is on the latest list: the renderer lets go of these last.
-    bool wanted(const Texture& texture) const;
+    /// How much the coming change needs it: 0 when it is not on the latest list, else more the later it comes there,
+    /// since the textures of the transition come last and are drawn first. The renderer lets go of these last.
+    int favour(const Texture& texture) const;
 
     /// What the renderer does for a slice.
     struct Renderer {
@@ -34,17 +35,21 @@ public:
         std::function<bool(const Texture&)> keep;
         /// Copies that many more rows of pixels, starting the copy if there is none; true once it is whole.
         std::function<bool(const Texture&, int rows)> upload;
+        /// Whether it lacks a copy that would fit without letting go of one drawn lately or needed as much.
+        std::function<bool(const Texture&)> hasRoomFor;
     };
     /// For the renderer, once a frame.
     void slice(const Renderer& renderer);
 
 private:
     void startDecodes(const Renderer& renderer);
+    /// Those on the list that had to make room for a scene's own textures come back once there is room.
+    void bringBack(const Renderer& renderer);
 
     std::deque<std::shared_ptr<Texture>> waiting_;
     std::vector<std::shared_ptr<Texture>> underWay_;
     std::shared_ptr<Texture> copying_;
-    std::vector<std::weak_ptr<const Texture>> wanted_;
+    std::vector<std::weak_ptr<Texture>> wanted_;
 };
 
 TexturesAhead& texturesAhead();

@@ -53,7 +53,7 @@ bool drawsOnProcessor() {
 class Renderer::GlCanvas : public Canvas {
 public:
     explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {
-        textures_.favour([](const Texture& texture) { return texturesAhead().wanted(texture); });
+        textures_.favour([](const Texture& texture) { return texturesAhead().favour(texture); });
     }
 
     void setSmoothing(Smoothing smoothing) { smooths_ = smoothing == Smoothing::always || !drawsOnProcessor(); }
@@ -77,7 +77,8 @@ public:
         const int made = textures_.madeWhileDrawing();
         texturesAhead().slice(
             {.keep = [this](const Texture& texture) { return textures_.keep(texture); },
-             .upload = [this](const Texture& texture, int rows) { return textures_.prepare(texture, rows); }});
+             .upload = [this](const Texture& texture, int rows) { return textures_.prepare(texture, rows); },
+             .hasRoomFor = [this](const Texture& texture) { return textures_.hasRoomFor(texture); }});
         textures_.endFrame();
         return {batch_.drawCalls(), textures_.bytes(), made, batch_.arrangingMs()};
     }

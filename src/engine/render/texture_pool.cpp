@@ -86,17 +86,32 @@ bool TexturePool::fill(Copy& copy, int rows) {
 }
 
 void TexturePool::makeRoomFor(std::size_t bytes) {
-    // Those of this frame sort last, and then the favoured ones.
     const auto rank = [this](const auto& entry) {
-        const auto original = entry.second.original.lock();
-        const bool favoured = original && favoured_ && favoured_(*original);
-        return std::tuple{entry.second.lastFrame == frame_, favoured, entry.second.lastFrame};
+        // Among those still in use, favour gives way to use.
+        const Copy& copy = entry.second;
+        const bool lately = drawnLately(copy);
+        return std::tuple{copy.lastFrame == frame_, lately, lately ? 0 : favourOf(copy), copy.lastFrame};
     };
     while (!copies_.empty() && bytes_ + bytes > budget_) {
         const auto next = std::ranges::min_element(copies_, {}, rank);
         if (next->second.lastFrame == frame_) return;
         release(next);
     }
+}
+
+bool TexturePool::hasRoomFor(const Texture& texture) const {
+    if (copies_.contains(&texture)) return false;
+    const int favour = favour_ ? favour_(texture) : 0;
+    std::size_t spare = 0;
+    for (const auto& [original, copy] : copies_) {
+        if (!drawnLately(copy) && favourOf(copy) < favour) spare += copy.bytes;
+    }
+    return bytes_ - spare + texture.size().count() * sizeof(Pixel) <= budget_;
+}
+
+int TexturePool::favourOf(const Copy& copy) const {
+    const auto original = copy.original.lock();
+    return original && favour_ ? favour_(*original) : 0;
 }
 
 TexturePool::Copies::iterator TexturePool::release(Copies::iterator copy) {

@@ -12,8 +12,8 @@ namespace engine {
 /// The GL copies of the textures drawn lately.
 class TexturePool {
 public:
-    /// Beyond `budget` bytes, the textures that have waited longest go, the favoured ones last; those of the present
-    /// frame never do.
+    /// Beyond `budget` bytes, the textures that have waited longest go: first those not drawn lately, the least
+    /// favoured of them first, and then the others; those of the present frame never do.
     explicit TexturePool(std::size_t budget) : budget_(budget) {}
     ~TexturePool();
     TexturePool(const TexturePool&) = delete;
@@ -33,8 +33,13 @@ public:
     /// so that no frame copies a large texture whole; true once the copy is whole. A frame that draws the texture
     /// first finishes it.
     bool prepare(const Texture& texture, int rows);
-    /// Those that a coming scene draws, which room is made for but not at their cost.
-    void favour(std::function<bool(const Texture&)> favoured) { favoured_ = std::move(favoured); }
+    /// How much a coming scene needs each texture: 0 not at all, and more the more.
+    void favour(std::function<int(const Texture&)> favour) { favour_ = std::move(favour); }
+    /// Whether a copy of this texture, which it does not hold, would fit without letting go of one drawn lately or
+    /// favoured as much or more.
+    bool hasRoomFor(const Texture& texture) const;
+    /// A texture drawn within this many frames is still in use.
+    static constexpr long framesDrawnLately = 60;
     /// The copies that `use` had to make in this frame, each of which held it up.
     int madeWhileDrawing() const { return madeWhileDrawing_; }
     /// Lets go of the textures that no longer exist or are long unused.
@@ -68,7 +73,10 @@ private:
     Copies::iterator release(Copies::iterator copy);
 
     Copies copies_;
-    std::function<bool(const Texture&)> favoured_;
+    int favourOf(const Copy& copy) const;
+    bool drawnLately(const Copy& copy) const { return frame_ - copy.lastFrame <= framesDrawnLately; }
+
+    std::function<int(const Texture&)> favour_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
