@@ -119,8 +119,8 @@ TEST_F(Ahead, ALargeTextureIsCopiedInBandsAndWholeWhenDrawnMidway) {
         }
         EXPECT_FALSE(texturesAhead().done());
         if (!drawnMidway) framesToFinish(64 * bytesEach + largeBytes);
-        const FrameStats drawn = frame("L");
-        EXPECT_EQ(drawn.texturesMade, drawnMidway ? 1 : 0);
+        // Copying the rest of it is all that the frame does.
+        EXPECT_EQ(frame("L").texturesMade, 0);
         EXPECT_TRUE(texturesAhead().done());
         const Image picture = screen.picture();
         EXPECT_EQ(picture.at(4, 1), red);
@@ -159,11 +159,12 @@ TEST_F(AheadOnARoomForThree, AmongTexturesOutOfUseThoseOnTheListGoLast) {
     EXPECT_EQ(frame("c").texturesMade, 1);
 }
 
-TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseComesBackOnceTheyAreNot) {
+TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseWaitsDecodedAndComesBackOnceTheyAreNot) {
     prepare("ab");
     framesToFinish(3 * bytesEach);
+    // Until "a" has room, it waits decoded.
     for (int drawn = 0; drawn < 10; ++drawn) frame("cd");
-    EXPECT_EQ(started, 2);
+    EXPECT_EQ(started, 3);
     for (int past = 0; past <= TexturePool::framesDrawnLately + 10; ++past) frame();
     EXPECT_EQ(started, 3);
     EXPECT_TRUE(texturesAhead().done());

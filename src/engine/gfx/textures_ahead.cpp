@@ -1,6 +1,7 @@
 #include "engine/gfx/textures_ahead.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/base/per_run.h"
@@ -43,8 +44,15 @@ void TexturesAhead::startDecodes(const Renderer& renderer) {
 }
 
 void TexturesAhead::bringBack(const Renderer& renderer) {
-    for (const auto& one : wanted_) {
-        if (const auto texture = one.lock(); texture && renderer.hasRoomFor(*texture)) waiting_.push_back(texture);
+    std::size_t decoded = 0;
+    for (const auto& one : std::views::reverse(wanted_)) {
+        const auto texture = one.lock();
+        if (!texture || renderer.holds(*texture)) continue;
+        if (renderer.hasRoomFor(*texture)) {
+            waiting_.push_back(texture);
+        } else if (decoded += texture->size().count() * sizeof(Pixel); decoded <= bytesKeptDecoded) {
+            texture->decodeAgainAhead();
+        }
     }
 }
 

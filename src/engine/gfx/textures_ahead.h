@@ -19,6 +19,9 @@ public:
     static constexpr std::size_t decodesAtOnce = 3;
     /// Pixels copied to the renderer in a frame: 4 MiB, a quarter of the largest sheet.
     static constexpr std::size_t bytesASlice = std::size_t{4} << 20;
+    /// Pixels of textures on the list that the renderer has no room for, kept decoded so that the frame that draws
+    /// them only copies them: enough for the loading screen, which comes first in every change.
+    static constexpr std::size_t bytesKeptDecoded = std::size_t{32} << 20;
 
     /// Takes the place of the textures that still wait. Those being decoded are finished and taken in all the same,
     /// so that no decoded image is left behind; the renderer's budget holds them as any other.
@@ -33,6 +36,8 @@ public:
     struct Renderer {
         /// Whether it holds a copy, whole or in the making, which then counts as drawn in this frame.
         std::function<bool(const Texture&)> keep;
+        /// The same, without counting it as drawn.
+        std::function<bool(const Texture&)> holds;
         /// Copies that many more rows of pixels, starting the copy if there is none; true once it is whole.
         std::function<bool(const Texture&, int rows)> upload;
         /// Whether it lacks a copy that would fit without letting go of one drawn lately or needed as much.
@@ -43,7 +48,8 @@ public:
 
 private:
     void startDecodes(const Renderer& renderer);
-    /// Those on the list that had to make room for a scene's own textures come back once there is room.
+    /// Those on the list that had to make room for a scene's own textures come back once there is room; until then
+    /// the most needed of them wait decoded.
     void bringBack(const Renderer& renderer);
 
     std::deque<std::shared_ptr<Texture>> waiting_;

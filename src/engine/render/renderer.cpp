@@ -77,6 +77,7 @@ public:
         const int made = textures_.madeWhileDrawing();
         texturesAhead().slice(
             {.keep = [this](const Texture& texture) { return textures_.keep(texture); },
+             .holds = [this](const Texture& texture) { return textures_.holds(texture); },
              .upload = [this](const Texture& texture, int rows) { return textures_.prepare(texture, rows); },
              .hasRoomFor = [this](const Texture& texture) { return textures_.hasRoomFor(texture); }});
         textures_.endFrame();

@@ -16,12 +16,12 @@ TexturePool::~TexturePool() {
 
 TexturePool::InUse TexturePool::use(const Texture& texture) {
     auto found = copies_.find(&texture);
-    if (found == copies_.end()) found = copies_.emplace(&texture, begin(texture)).first;
-    Copy& copy = found->second;
-    if (!copy.pending.empty()) {
-        fill(copy, copy.pending.size.height);
-        ++madeWhileDrawing_;
+    if (found == copies_.end()) {
+        if (texture.hasReader() && !texture.readyAhead()) ++madeWhileDrawing_;
+        found = copies_.emplace(&texture, begin(texture)).first;
     }
+    Copy& copy = found->second;
+    if (!copy.pending.empty()) fill(copy, copy.pending.size.height);
     copy.lastFrame = frame_;
     for (; copy.patches < texture.patches().size(); ++copy.patches) {
         const auto& [x, y, image] = texture.patches()[copy.patches];
@@ -100,7 +100,7 @@ void TexturePool::makeRoomFor(std::size_t bytes) {
 }
 
 bool TexturePool::hasRoomFor(const Texture& texture) const {
-    if (copies_.contains(&texture)) return false;
+    if (holds(texture)) return false;
     const int favour = favour_ ? favour_(texture) : 0;
     std::size_t spare = 0;
     for (const auto& [original, copy] : copies_) {

@@ -29,6 +29,7 @@ public:
     InUse use(const Texture& texture);
     /// Whether it holds a copy, whole or in the making, which then counts as used in this frame.
     bool keep(const Texture& texture);
+    bool holds(const Texture& texture) const { return copies_.contains(&texture); }
     /// Makes a copy ahead of the frame that draws it, `rows` rows of pixels a call, from where the last call left off,
     /// so that no frame copies a large texture whole; true once the copy is whole. A frame that draws the texture
     /// first finishes it.
@@ -40,7 +41,8 @@ public:
     bool hasRoomFor(const Texture& texture) const;
     /// A texture drawn within this many frames is still in use.
     static constexpr long framesDrawnLately = 60;
-    /// The copies that `use` had to make in this frame, each of which held it up.
+    /// The textures that `use` had to decode in this frame, or wait for, each of which held it up. Copying pixels
+    /// decoded ahead costs little, and textures that are drawn into cannot be decoded ahead: neither counts.
     int madeWhileDrawing() const { return madeWhileDrawing_; }
     /// Lets go of the textures that no longer exist or are long unused.
     void endFrame();
