@@ -5,7 +5,6 @@
 
 #include "app/transition_scene.h"
 #include "core/game_state.h"
-#include "core/key_value.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
 #include "drive/board_host.h"
@@ -13,6 +12,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/scene/stage.h"
 #include "support/game_test.h"
+#include "support/level_scene_test.h"
 
 namespace {
 
@@ -20,14 +20,12 @@ constexpr int firstSecond = 60;
 constexpr int mostSteps = 1200;
 constexpr int mostWaits = 5000;
 constexpr auto threadsWork = std::chrono::milliseconds(1);
-constexpr int level = 12;
-constexpr std::string_view wonByTheFirstShot = R"(
-shots 8
-stars 10 20 30
-order R R R R
-grid
-R R R R R R@ R R R R R R
-)";
+/// The level tests' own: one without guides, and a level won by any shot.
+struct Levels : LevelSceneTest {
+    using LevelSceneTest::easyLevel;
+    using LevelSceneTest::plainLevel;
+};
+constexpr int level = Levels::plainLevel;
 constexpr std::string_view winPanelClose = "win_body/close_button";
 /// Room for every texture, so that none is let go of: what the budget costs is the bench's to show.
 constexpr std::size_t roomForAll = std::size_t{1} << 30;
@@ -75,9 +73,8 @@ TEST_P(FirstPictures, NoSceneDecodesATextureAsItOpens) {
     EXPECT_EQ(madeEntering("home", [] {}), 0);
     game->wait(2);
 
-    replaceLevel(level, parseLevelFile(wonByTheFirstShot));
+    replaceLevel(level, parseLevelFile(Levels::easyLevel));
     Key::currentLevel.set(level);
-    PassDefaultInt("showTipsGuideIndex_", level + 1);  // the guides have pictures of their own
     EXPECT_EQ(madeEntering("level", [] { changeScene(TargetScenes::level); }), 0);
     // Home after a win shows what the level brought.
     for (int shots = 0; shots < 20 && !game->canTap(winPanelClose); ++shots) {

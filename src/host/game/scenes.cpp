@@ -12,8 +12,8 @@ namespace {
 
 // A frame from each sheet or picture that a scene draws in its first second, so that the transition scene has them
 // ready: decoding them when the scene first draws would hold up that frame for a tenth of a second and more.
-const std::vector<std::string> homePictures{"home_sky",     "home_valley", "alert_dot", "open_treasure_blue",
-                                            "particle_dot", "bubble_red",  "coin"};
+const std::vector<std::string> homePictures{"home_sky",   "home_valley",  "alert_dot",  "open_treasure_blue",
+                                            "cow_body_1", "particle_dot", "bubble_red", "coin"};
 const std::vector<std::string> levelPictures{"bubble_stand", "cannon_base", "bubble_red", "particle_dot",
                                              "coin",         "chest",       "ribbon_red"};
 const std::vector<std::string> ballDropPictures{"fair_sky", "fair_ground", "drop_cabinet", "drop_ball", "chest"};
