@@ -44,13 +44,16 @@ void TexturesAhead::startDecodes(const Renderer& renderer) {
 }
 
 void TexturesAhead::bringBack(const Renderer& renderer) {
-    std::size_t decoded = 0;
+    // Only the end of the list waits decoded: the loading screen's, which every change draws, so none waits for long.
+    std::size_t fromTheEnd = 0;
     for (const auto& one : std::views::reverse(wanted_)) {
         const auto texture = one.lock();
-        if (!texture || renderer.holds(*texture)) continue;
+        if (!texture) continue;
+        fromTheEnd += texture->size().count() * sizeof(Pixel);
+        if (renderer.holds(*texture)) continue;
         if (renderer.hasRoomFor(*texture)) {
             waiting_.push_back(texture);
-        } else if (decoded += texture->size().count() * sizeof(Pixel); decoded <= bytesKeptDecoded) {
+        } else if (fromTheEnd <= bytesKeptDecoded) {
             texture->decodeAgainAhead();
         }
     }
