@@ -26,14 +26,15 @@ constexpr float fadeSeconds = 0.5f;
 
 struct Factory {
     std::function<engine::Scene*()> build;
-    std::vector<std::string> firstPictures;
+    std::function<std::vector<std::string>()> firstPictures;
 };
 engine::PerRun<std::map<TargetScenes, Factory>> factories;
 
 void prepareFor(TargetScenes target) {
     const auto factory = factories->find(target);
     if (factory == factories->end()) return;
-    std::vector<std::string> pictures = factory->second.firstPictures;
+    std::vector<std::string> pictures =
+        factory->second.firstPictures ? factory->second.firstPictures() : std::vector<std::string>{};
     pictures.insert(pictures.end(), loadingPictures.begin(), loadingPictures.end());
     engine::prepareAhead(pictures);
 }
@@ -80,6 +81,7 @@ void fadeToScene(TargetScenes target) {
     engine::stage().replaceScene(factory->second.build(), fadeSeconds);
 }
 
-void registerScene(TargetScenes target, std::function<engine::Scene*()> build, std::vector<std::string> firstPictures) {
+void registerScene(TargetScenes target, std::function<engine::Scene*()> build,
+                   std::function<std::vector<std::string>()> firstPictures) {
     (*factories)[target] = {std::move(build), std::move(firstPictures)};
 }

@@ -36,6 +36,7 @@ void changeScene(TargetScenes target);
 /// Builds `target` now and fades straight to it. Nothing happens for a target that no factory builds.
 void fadeToScene(TargetScenes target);
 
-/// Says how a target is built, for this run, and names a frame of each texture that it shows as it opens.
+/// Says how a target is built, for this run, and, as each change to it starts, names a frame of each texture that it
+/// shows as it opens.
 void registerScene(TargetScenes target, std::function<engine::Scene*()> build,
-                   std::vector<std::string> firstPictures = {});
+                   std::function<std::vector<std::string>()> firstPictures = {});

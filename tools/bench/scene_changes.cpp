@@ -11,6 +11,7 @@
 
 #include "app/transition_scene.h"
 #include "bench/measure.h"
+#include "core/game_state.h"
 #include "core/key_value.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-/// Won by the first shot; one of the first levels, which "next" follows in place.
+/// Won by the first shot; two of the first levels, the second of which "next" brings in place.
 constexpr std::string_view easyLevel = R"(
 shots 8
 stars 10 20 30
@@ -76,6 +77,16 @@ private:
     std::map<std::string, double> worst_;
 };
 
+/// Shoots until the win panel offers `button`, and looks at it for a moment.
+void winLevel(Run& run, std::string_view button) {
+    drive::Driver& driver = run.driver();
+    for (int tries = 0; tries < 20 && !driver.canTap(button); ++tries) {
+        if (drive::boardOnStage()->isAccepting()) driver.tap(engine::Vec2{360, 800});
+        driver.wait(1);
+    }
+    run.stay(1);
+}
+
 bool on(drive::Driver& driver, std::string_view scene) {
     return driver.scene() == scene;
 }
@@ -86,21 +97,20 @@ void tour(Run& run) {
         "launch_to_home", [] {}, [&] { return on(driver, "home"); });
     run.stay(2);
 
-    replaceLevel(firstLevel, parseLevelFile(easyLevel));
-    PassDefaultInt("showTipsGuideIndex_", firstLevel + 1);  // no guides in the way
+    for (const int level : {firstLevel, firstLevel + 1}) replaceLevel(level, parseLevelFile(easyLevel));
+    PassDefaultInt("showTipsGuideIndex_", firstLevel + 2);  // no guides in the way
     Key::currentLevel.set(firstLevel);
     run.change(
         "home_to_level", [] { changeScene(TargetScenes::level); },
         [&] { return on(driver, "level") && drive::boardOnStage()->isAccepting(); });
-    for (int tries = 0; tries < 20 && !driver.canTap(nextButton); ++tries) {
-        if (drive::boardOnStage()->isAccepting()) driver.tap(engine::Vec2{360, 800});
-        driver.wait(1);
-    }
-    run.stay(1);
+    winLevel(run, nextButton);
     run.change(
         "level_to_next", [&] { driver.tap(nextButton); },
         [&] { return drive::boardOnStage() && drive::boardOnStage()->isAccepting(); });
 
+    // The early levels' win panel has no way home, and "next" would go on from there into the next level.
+    winLevel(run, nextButton);
+    gameBackType = GameBackType::none;
     run.change(
         "level_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
     run.stay(1);

@@ -50,6 +50,8 @@ public:
         return true;
     }
     bool decodingAhead() const { return ahead_.valid(); }
+    /// Whether it can be decoded ahead at all: textures that are drawn into, such as glyph pages, cannot.
+    bool hasReader() const { return static_cast<bool>(reader_); }
     /// Whether an image decoded elsewhere waits, so that `decode` would not wait.
     bool readyAhead() const {
         return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

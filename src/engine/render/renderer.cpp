@@ -52,7 +52,9 @@ bool drawsOnProcessor() {
 
 class Renderer::GlCanvas : public Canvas {
 public:
-    explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {}
+    explicit GlCanvas(std::size_t textureBudget) : textures_(textureBudget) {
+        textures_.favour([](const Texture& texture) { return texturesAhead().favour(texture); });
+    }
 
     void setSmoothing(Smoothing smoothing) { smooths_ = smoothing == Smoothing::always || !drawsOnProcessor(); }
     void setBatching(Batching batching) {
@@ -73,8 +75,11 @@ public:
     FrameStats endFrame() {
         batch_.flush();
         const int made = textures_.madeWhileDrawing();
-        texturesAhead().slice({.keep = [this](const Texture& texture) { return textures_.keep(texture); },
-                               .upload = [this](const Texture& texture) { textures_.prepare(texture); }});
+        texturesAhead().slice(
+            {.keep = [this](const Texture& texture) { return textures_.keep(texture); },
+             .holds = [this](const Texture& texture) { return textures_.holds(texture); },
+             .upload = [this](const Texture& texture, int rows) { return textures_.prepare(texture, rows); },
+             .hasRoomFor = [this](const Texture& texture) { return textures_.hasRoomFor(texture); }});
         textures_.endFrame();
         return {batch_.drawCalls(), textures_.bytes(), made, batch_.arrangingMs()};
     }

@@ -21,7 +21,7 @@ struct Viewport {
 struct FrameStats {
     int drawCalls = 0;
     std::size_t textureBytes = 0;
-    /// Textures that had to be decoded or uploaded while the frame was drawn, as none was made ready ahead.
+    /// Textures that the frame had to decode, or wait for, as they were not decoded ahead.
     int texturesMade = 0;
     /// Processor time spent putting the quads, which wait until then, into draw calls.
     double arrangingMs = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/texture_pool.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -16,10 +17,11 @@ TexturePool::~TexturePool() {
 TexturePool::InUse TexturePool::use(const Texture& texture) {
     auto found = copies_.find(&texture);
     if (found == copies_.end()) {
-        found = copies_.emplace(&texture, upload(texture)).first;
-        ++madeWhileDrawing_;
+        if (texture.hasReader() && !texture.readyAhead()) ++madeWhileDrawing_;
+        found = copies_.emplace(&texture, begin(texture)).first;
     }
     Copy& copy = found->second;
+    if (!copy.pending.empty()) fill(copy, copy.pending.size.height);
     copy.lastFrame = frame_;
     for (; copy.patches < texture.patches().size(); ++copy.patches) {
         const auto& [x, y, image] = texture.patches()[copy.patches];
@@ -38,8 +40,10 @@ bool TexturePool::keep(const Texture& texture) {
     return true;
 }
 
-void TexturePool::prepare(const Texture& texture) {
-    if (!keep(texture)) copies_.emplace(&texture, upload(texture)).first->second.lastFrame = frame_;
+bool TexturePool::prepare(const Texture& texture, int rows) {
+    if (!keep(texture)) copies_.emplace(&texture, begin(texture)).first->second.lastFrame = frame_;
+    Copy& copy = copies_.at(&texture);
+    return copy.pending.empty() || fill(copy, rows);
 }
 
 void TexturePool::endFrame() {
@@ -51,8 +55,8 @@ void TexturePool::endFrame() {
     madeWhileDrawing_ = 0;
 }
 
-TexturePool::Copy TexturePool::upload(const Texture& texture) {
-    Copy copy{.original = texture.shared_from_this(), .bytes = texture.size().count() * sizeof(Pixel)};
+TexturePool::Copy TexturePool::begin(const Texture& texture) {
+    Copy copy{.original = texture.shared_from_this(), .bytes = texture.size().count() * sizeof(Pixel), .opaque = true};
     makeRoomFor(copy.bytes);
     bytes_ += copy.bytes;
 
@@ -61,19 +65,53 @@ TexturePool::Copy TexturePool::upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Image image = texture.decode();
-    copy.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size().width, texture.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+                 nullptr);
+    copy.pending = texture.decode();
     return copy;
 }
 
+bool TexturePool::fill(Copy& copy, int rows) {
+    const PixelSize size = copy.pending.size;
+    rows = std::clamp(rows, 1, size.height - copy.rowsDone);
+    const auto first = copy.pending.pixels.begin() + static_cast<std::ptrdiff_t>(copy.rowsDone) * size.width;
+    const auto end = first + static_cast<std::ptrdiff_t>(rows) * size.width;
+    copy.opaque = copy.opaque && std::all_of(first, end, [](Pixel pixel) { return pixel.a == 255; });
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsDone, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &*first);
+    copy.rowsDone += rows;
+    if (copy.rowsDone < size.height) return false;
+    copy.pending = {};
+    return true;
+}
+
 void TexturePool::makeRoomFor(std::size_t bytes) {
+    const auto rank = [this](const auto& entry) {
+        // Among those still in use, favour gives way to use.
+        const Copy& copy = entry.second;
+        const bool lately = drawnLately(copy);
+        return std::tuple{copy.lastFrame == frame_, lately, lately ? 0 : favourOf(copy), copy.lastFrame};
+    };
     while (!copies_.empty() && bytes_ + bytes > budget_) {
-        const auto oldest = std::ranges::min_element(copies_, {}, [](auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_) return;
-        release(oldest);
+        const auto next = std::ranges::min_element(copies_, {}, rank);
+        if (next->second.lastFrame == frame_) return;
+        release(next);
     }
+}
+
+bool TexturePool::hasRoomFor(const Texture& texture) const {
+    if (holds(texture)) return false;
+    const int favour = favour_ ? favour_(texture) : 0;
+    std::size_t spare = 0;
+    for (const auto& [original, copy] : copies_) {
+        if (!drawnLately(copy) && favourOf(copy) < favour) spare += copy.bytes;
+    }
+    return bytes_ - spare + texture.size().count() * sizeof(Pixel) <= budget_;
+}
+
+int TexturePool::favourOf(const Copy& copy) const {
+    const auto original = copy.original.lock();
+    return original && favour_ ? favour_(*original) : 0;
 }
 
 TexturePool::Copies::iterator TexturePool::release(Copies::iterator copy) {

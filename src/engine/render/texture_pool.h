@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/gfx/texture.h"
@@ -11,7 +12,8 @@ namespace engine {
 /// The GL copies of the textures drawn lately.
 class TexturePool {
 public:
-    /// Beyond `budget` bytes, the textures that have waited longest go; those of the present frame never do.
+    /// Beyond `budget` bytes, the textures that have waited longest go: first those not drawn lately, the least
+    /// favoured of them first, and then the others; those of the present frame never do.
     explicit TexturePool(std::size_t budget) : budget_(budget) {}
     ~TexturePool();
     TexturePool(const TexturePool&) = delete;
@@ -25,11 +27,22 @@ public:
 
     /// The up-to-date copy, good until the frame ends.
     InUse use(const Texture& texture);
-    /// Whether it holds a copy, which then counts as used in this frame.
+    /// Whether it holds a copy, whole or in the making, which then counts as used in this frame.
     bool keep(const Texture& texture);
-    /// Makes a copy ahead of the frame that draws it, unless there is one.
-    void prepare(const Texture& texture);
-    /// The copies that `use` had to make in this frame, each of which held it up.
+    bool holds(const Texture& texture) const { return copies_.contains(&texture); }
+    /// Makes a copy ahead of the frame that draws it, `rows` rows of pixels a call, from where the last call left off,
+    /// so that no frame copies a large texture whole; true once the copy is whole. A frame that draws the texture
+    /// first finishes it.
+    bool prepare(const Texture& texture, int rows);
+    /// How much a coming scene needs each texture: 0 not at all, and more the more.
+    void favour(std::function<int(const Texture&)> favour) { favour_ = std::move(favour); }
+    /// Whether a copy of this texture, which it does not hold, would fit without letting go of one drawn lately or
+    /// favoured as much or more.
+    bool hasRoomFor(const Texture& texture) const;
+    /// A texture drawn within this many frames is still in use.
+    static constexpr long framesDrawnLately = 60;
+    /// The textures that `use` had to decode in this frame, or wait for, each of which held it up. Copying pixels
+    /// decoded ahead costs little, and textures that are drawn into cannot be decoded ahead: neither counts.
     int madeWhileDrawing() const { return madeWhileDrawing_; }
     /// Lets go of the textures that no longer exist or are long unused.
     void endFrame();
@@ -48,15 +61,24 @@ private:
         std::size_t patches = 0;
         long lastFrame = 0;
         bool opaque = false;
+        /// The pixels still to be copied, from row `rowsDone` on; empty once the copy is whole.
+        Image pending;
+        int rowsDone = 0;
     };
     // The weak pointer in each copy keeps its key's address from being used again.
     using Copies = std::unordered_map<const Texture*, Copy>;
 
-    Copy upload(const Texture& texture);
+    Copy begin(const Texture& texture);
+    /// True once the copy is whole.
+    bool fill(Copy& copy, int rows);
     void makeRoomFor(std::size_t bytes);
     Copies::iterator release(Copies::iterator copy);
 
     Copies copies_;
+    int favourOf(const Copy& copy) const;
+    bool drawnLately(const Copy& copy) const { return frame_ - copy.lastFrame <= framesDrawnLately; }
+
+    std::function<int(const Texture&)> favour_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     long frame_ = 0;

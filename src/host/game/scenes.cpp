@@ -1,20 +1,34 @@
 #include "host/game/scenes.h"
 
 #include "app/transition_scene.h"
+#include "core/player/user_data.h"
+#include "core/screen.h"
 #include "home/home_layer.h"
 #include "level/level_scene.h"
+#include "level/scene/backdrop.h"
 #include "shop/bonus/ball_drop_scene.h"
+
+namespace {
 
 // A frame from each sheet or picture that a scene draws in its first second, so that the transition scene has them
 // ready: decoding them when the scene first draws would hold up that frame for a tenth of a second and more.
-const std::vector<std::string> homePictures{"home_sky",     "home_valley", "alert_dot", "open_treasure_blue",
-                                            "particle_dot", "bubble_red",  "coin"};
+const std::vector<std::string> homePictures{"home_sky",   "home_valley",  "alert_dot",  "open_treasure_blue",
+                                            "cow_body_1", "particle_dot", "bubble_red", "coin"};
 const std::vector<std::string> levelPictures{"bubble_stand", "cannon_base", "bubble_red", "particle_dot",
                                              "coin",         "chest",       "ribbon_red"};
 const std::vector<std::string> ballDropPictures{"fair_sky", "fair_ground", "drop_cabinet", "drop_ball", "chest"};
 
+/// The level's own background too, which the level about to open and the screen's height choose.
+std::vector<std::string> levelOpening() {
+    std::vector<std::string> pictures = levelPictures;
+    pictures.push_back(backgroundFile(UserData::getLevelEnum(), isTallScreen()));
+    return pictures;
+}
+
+}  // namespace
+
 void registerScenes() {
-    registerScene(TargetScenes::home, GameMetreLevelModifier::createScene, homePictures);
-    registerScene(TargetScenes::level, ArraySceneWave::createScene, levelPictures);
-    registerScene(TargetScenes::ballDrop, GameJackpotScene::createScene, ballDropPictures);
+    registerScene(TargetScenes::home, GameMetreLevelModifier::createScene, [] { return homePictures; });
+    registerScene(TargetScenes::level, ArraySceneWave::createScene, levelOpening);
+    registerScene(TargetScenes::ballDrop, GameJackpotScene::createScene, [] { return ballDropPictures; });
 }
