@@ -1,6 +1,7 @@
 #include "engine/anim/parse_ahead.h"
 
 #include <map>
+#include <set>
 
 #include "app/transition_scene.h"
 #include "engine/io/files.h"
@@ -28,16 +29,20 @@ protected:
             if (!ParseAhead::isRead(name)) fresh.push_back(name);
         }
         const std::size_t before = parseAhead().waiting().size();
+        const bool largeAtFront = !fresh.empty() && fresh.front() == parseAhead().waiting().front() &&
+                                  sizes.at(fresh.front()) > ParseAhead::bytesPerSlice;
+        const bool largeArrives = largeAtFront && startedLarge.insert(fresh.front()).second;
         game->step();
         const std::size_t left = before - parseAhead().waiting().size();
+        // A large file's text is parsed on another thread, and is made a file in a later step.
+        if (largeArrives) {
+            EXPECT_FALSE(ParseAhead::isRead(fresh.front())) << fresh.front();
+        }
         std::uintmax_t spent = 0;
         int parsedNow = 0;
         for (std::size_t i = 0; i < fresh.size() && ParseAhead::isRead(fresh[i]); ++i, ++parsedNow) {
             EXPECT_LT(spent, ParseAhead::bytesPerSlice) << "one file too many in a step: " << fresh[i];
             spent += sizes.at(fresh[i]);
-        }
-        if (before > 0 && !parseAhead().done()) {
-            EXPECT_GT(left, 0U);
         }
         EXPECT_LE(static_cast<std::size_t>(parsedNow), left);
     }
@@ -50,6 +55,7 @@ protected:
     }
 
     std::map<std::string, std::uintmax_t> sizes;
+    std::set<std::string> startedLarge;
 };
 
 TEST_F(ParseAheadTest, TheColdStartParsesEveryLayoutAndRigASliceAStepBeforeHomeIsBuilt) {
@@ -61,6 +67,7 @@ TEST_F(ParseAheadTest, TheColdStartParsesEveryLayoutAndRigASliceAStepBeforeHomeI
     EXPECT_EQ(game->scene(), "transition");
     EXPECT_LT(steps, coldStartSteps * 2 / 3) << "the cold start has too little time to spare under load";
     EXPECT_EQ(ParseAhead::filesRead(), sizes.size());
+    EXPECT_THAT(startedLarge, testing::Contains("layouts/farm.layout"));
 
     // Every scene that follows, and the popups that it opens first, finds what it reads parsed.
     EXPECT_TRUE(game->waitUntil([&] { return game->scene() == "home"; }, 5));
@@ -73,16 +80,23 @@ TEST_F(ParseAheadTest, TheColdStartParsesEveryLayoutAndRigASliceAStepBeforeHomeI
 }
 
 TEST_F(ParseAheadTest, ASceneBuiltMidwayReadsWhatItNeedsAndTheNextWaitGoesOnWithTheRest) {
+    const std::string homeLayout = "layouts/home.layout";
+    ASSERT_GT(sizes.at(homeLayout), ParseAhead::bytesPerSlice);
     game->launch();
-    for (int step = 0; step < 10; ++step) stepWithinTheSlice();
+    for (int step = 0; step < coldStartSteps && !startedLarge.contains(homeLayout); ++step) stepWithinTheSlice();
+    ASSERT_FALSE(ParseAhead::isRead(homeLayout));
 
-    // Straight into a level: once the transition scene has faded out, no slice is parsed without it.
-    fadeToScene(TargetScenes::level);
+    // Home is built while its layout is being parsed ahead; once the transition scene has faded out, no slice is
+    // parsed without it.
+    fadeToScene(TargetScenes::home);
     game->wait(1);
-    ASSERT_EQ(game->scene(), "level");
+    ASSERT_EQ(game->scene(), "home");
+    EXPECT_TRUE(ParseAhead::isRead(homeLayout));
+    EXPECT_THAT(parseAhead().waiting(), testing::Not(testing::Contains(homeLayout)));
     const std::size_t waiting = parseAhead().waiting().size();
     ASSERT_GT(waiting, 0U);
-    game->wait(2);
+    fadeToScene(TargetScenes::level);
+    game->wait(3);
     EXPECT_EQ(parseAhead().waiting().size(), waiting);
     EXPECT_GT(ParseAhead::filesRead(), sizes.size() - waiting);
 
@@ -90,7 +104,7 @@ TEST_F(ParseAheadTest, ASceneBuiltMidwayReadsWhatItNeedsAndTheNextWaitGoesOnWith
     for (int change = 0; change < 10 && !parseAhead().done(); ++change) {
         changeScene(change % 2 ? TargetScenes::home : TargetScenes::ballDrop);
         game->step();
-        for (int step = 0; step < 120 && game->scene() == "transition"; ++step) stepWithinTheSlice();
+        game->waitUntil([&] { return game->scene() != "transition"; }, 3);
     }
     EXPECT_TRUE(parseAhead().done());
     EXPECT_EQ(ParseAhead::filesRead(), sizes.size());

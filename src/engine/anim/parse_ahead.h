@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,18 +12,22 @@ namespace engine {
 
 /// The layouts and rigs of the game, parsed ahead a slice a step while the transition scene waits, so that building
 /// the next scene finds them read. They are kept for the run, as those read in play are: all of them together hold
-/// about 4 MiB, and the cold start's wait has the steps to parse them all.
+/// about 3.5 MiB, and the cold start's wait has the steps to read them all.
 class ParseAhead {
 public:
-    /// Source that a step parses in a millisecond or two; a larger file takes a step of its own.
+    /// Source that a step parses in a millisecond or two.
     static constexpr std::size_t bytesPerSlice = 32 << 10;
 
-    /// Parses waiting files until `bytesPerSlice` of their source have been parsed, at least one. Files that play has
-    /// read meanwhile cost nothing. The first slice of a run lists the files.
+    ParseAhead();
+    ~ParseAhead();
+
+    /// Parses waiting files, smallest first, until `bytesPerSlice` of their source have been parsed. A larger file has
+    /// its text parsed on another thread, and the next slice makes the file of it, alone. Files that play has read
+    /// meanwhile cost nothing. The first slice of a run lists the files.
     void slice();
     /// Every layout and rig has been read.
     bool done() const { return waiting_ && waiting_->empty(); }
-    /// The assets still to be parsed, in the order in which they come; empty before the first slice.
+    /// The assets still to be read, smallest first, that under way among them; empty before the first slice.
     std::vector<std::string> waiting() const;
 
     /// Whether this layout or rig has been read in this run, ahead or in play.
@@ -34,13 +39,16 @@ private:
     struct Waiting {
         std::string name;
         std::uintmax_t bytes;
-        /// Whether it reads the file now, rather than finding it read.
-        bool (*parse)(const std::string& name);
+        bool layout;  ///< Or else a rig.
     };
+    struct UnderWay;
 
     static std::deque<Waiting> listFiles();
+    /// Starts parsing the first waiting file on another thread, or makes the file of it.
+    void readLarge();
 
     std::optional<std::deque<Waiting>> waiting_;
+    std::unique_ptr<UnderWay> underWay_;  ///< The text of the first waiting file, being parsed.
 };
 
 ParseAhead& parseAhead();
