@@ -4,6 +4,7 @@
 
 #include "core/screen.h"
 #include "core/ui/layout.h"
+#include "engine/anim/parse_ahead.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/stage.h"
 
@@ -53,6 +54,7 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
     setY(getPosY());
     CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
     prepareFor(target);
+    schedule("parse_ahead", 0, [](float) { engine::parseAhead().slice(); });
     after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
     return true;
 }

@@ -25,6 +25,24 @@ TEST_F(FilesTest, FindsAssetsWithAndWithoutThePrefixAndRecordsTheRest) {
     expectMissing({"file: absent.png", "file: pictures.plist"});
 }
 
+TEST_F(FilesTest, ListsAssetsByEndingInOrderWithTheirSizes) {
+    const auto named = [](const std::vector<Files::Listed>& listed, std::string_view name) {
+        return std::ranges::find(listed, name, &Files::Listed::name);
+    };
+    const std::vector<Files::Listed> layouts = files().listEndingIn(".layout");
+    ASSERT_TRUE(std::ranges::is_sorted(layouts, {}, &Files::Listed::name));
+    const auto home = named(layouts, "layouts/home.layout");
+    ASSERT_NE(home, layouts.end());
+    EXPECT_EQ(home->bytes, files().read(home->name)->size());
+
+    // A folder that is also a search path lists its files by both names, as both find them.
+    files().addSearchPath("ancient");
+    const std::vector<Files::Listed> tables = files().listEndingIn("earlier.csv");
+    EXPECT_THAT(tables, SizeIs(2));
+    EXPECT_NE(named(tables, "earlier.csv"), tables.end());
+    EXPECT_NE(named(tables, "ancient/earlier.csv"), tables.end());
+}
+
 TEST(PlistTest, ReadsNestedValuesAndAnswersForAbsentOnes) {
     const Plist list = Plist::parse(R"(<?xml version="1.0"?><plist><dict>
         <key>box</key><dict><key>rect</key><string>{{2,-4},{60.5, 1e2}}</string></dict>

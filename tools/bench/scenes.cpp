@@ -18,6 +18,8 @@ namespace {
 
 constexpr int usualLevel = 120, framesMeasured = 600, plays = 200, warmUpPlays = 40;
 constexpr double mebibyte = 1 << 20;
+/// Within the cold start's wait of 3 s, before home is built.
+constexpr double coldStartParsed = 2.5;
 
 void reach(int level) {
     Key::currentLevel.set(level);
@@ -95,8 +97,9 @@ void manyPlaysDrawn(benchmark::State& state) {
 }
 BENCHMARK(manyPlaysDrawn)->Iterations(plays)->Unit(benchmark::kMillisecond);
 
-/// The first visit after a launch, when nothing of the scene is cached, with all the steps of its fade. Ending the
-/// run, which waits for any picture still being decoded ahead, is no part of it.
+/// The first visit after a launch, with all the steps of its fade: the scene is built for the first time, once the
+/// cold start's wait has parsed the files ahead. Ending the run, which waits for any picture still being decoded
+/// ahead, is no part of it.
 void buildScene(benchmark::State& state, TargetScenes scene) {
     std::optional<drive::Driver> driver;
     for ([[maybe_unused]] auto iteration : state) {
@@ -104,6 +107,7 @@ void buildScene(benchmark::State& state, TargetScenes scene) {
         driver.reset();
         driver.emplace();
         driver->launch();
+        driver->wait(coldStartParsed);
         reach(usualLevel);
         state.ResumeTiming();
         fadeToScene(scene);

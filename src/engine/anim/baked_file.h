@@ -33,11 +33,17 @@ inline void from_json(const Json& json, KeyTrack& track) {
     track = {json.at("property"), json.at("keys")};
 }
 
+/// The files of one kind read so far in this run, by name.
+template <class File>
+std::map<std::string, std::shared_ptr<const File>>& bakedFiles() {
+    static PerRun<std::map<std::string, std::shared_ptr<const File>>> cache;
+    return *cache;
+}
+
 /// The asset `name` as a File, read once in a run. One that is absent or damaged is recorded as missing, and is empty.
 template <class File>
 std::shared_ptr<const File> loadBaked(const std::string& name) {
-    static PerRun<std::map<std::string, std::shared_ptr<const File>>> cache;
-    std::shared_ptr<const File>& file = (*cache)[name];
+    std::shared_ptr<const File>& file = bakedFiles<File>()[name];
     if (file) return file;
     try {
         file = std::make_shared<const File>(Json::parse(files().read(name).value_or("")));

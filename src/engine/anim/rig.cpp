@@ -11,11 +11,6 @@ namespace {
 /// Keeps rounding from putting off the end of an animation by a step.
 constexpr double frameSlack = 1e-3;
 
-std::shared_ptr<const RigFile> loadRigFile(std::string_view file) {
-    if (file.empty()) return std::make_shared<const RigFile>();
-    return loadBaked<RigFile>(std::string(file) + (file.ends_with(".skel") ? "" : ".skel"));
-}
-
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 255.f));
 }
@@ -38,7 +33,7 @@ const SpriteFrame* pictureIn(const RigFile& file, const Pose& pose) {
 
 }  // namespace
 
-Rig::Rig(std::string_view file, float dataScale) : file_(loadRigFile(file)), dataScale_(dataScale) {
+Rig::Rig(std::string_view file, float dataScale) : file_(RigFile::load(file)), dataScale_(dataScale) {
     setAnimated(true);
 }
 

@@ -19,6 +19,11 @@ RigFile::RigFile(const Json& json) : name(json.at("name")), density(json.at("den
     json.at("skins").get_to(skins);
 }
 
+std::shared_ptr<const RigFile> RigFile::load(std::string_view file) {
+    if (file.empty()) return std::make_shared<const RigFile>();
+    return loadBaked<RigFile>(std::string(file) + (file.ends_with(".skel") ? "" : ".skel"));
+}
+
 int RigFile::partIndex(std::string_view partName) const {
     const auto found = std::ranges::find(parts, partName, &RigPart::name);
     return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());

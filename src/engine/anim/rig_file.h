@@ -29,6 +29,9 @@ struct RigFile {
     RigFile() = default;
     explicit RigFile(const Json& json);
 
+    /// Read once in a run; ".skel" may be left out of the name. No name gives a rig of nothing.
+    static std::shared_ptr<const RigFile> load(std::string_view file);
+
     /// -1 when there is none of that name.
     int partIndex(std::string_view partName) const;
 

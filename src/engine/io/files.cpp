@@ -43,6 +43,26 @@ std::optional<fs::path> Files::find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<Files::Listed> Files::listEndingIn(std::string_view suffix) const {
+    std::map<std::string, std::uintmax_t> found;
+    if (folders_.assets.empty()) return {};
+    for (const std::string& folder : searchPaths_) {
+        const fs::path root = folders_.assets / folder;
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(root, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            std::string name = entry->path().lexically_relative(root).generic_string();
+            std::error_code ignored;
+            if (name.ends_with(suffix) && entry->is_regular_file(ignored)) {
+                found.try_emplace(std::move(name), entry->file_size(ignored));
+            }
+        }
+    }
+    std::vector<Listed> listed;
+    for (auto& [name, bytes] : found) listed.push_back({name, bytes});
+    return listed;
+}
+
 bool Files::exists(std::string_view name) const {
     return substitutes_.contains(withoutPrefix(name)) || find(name);
 }

@@ -18,6 +18,11 @@ struct Folders {
 /// The assets, found by name, and the cache of downloads. Main thread only.
 class Files {
 public:
+    struct Listed {
+        std::string name;  ///< As `find` takes it.
+        std::uintmax_t bytes = 0;
+    };
+
     void open(Folders folders);
     const Folders& folders() const { return folders_; }
 
@@ -26,6 +31,9 @@ public:
     /// Where an asset lies. A name is found with and without a leading "res/". Records nothing.
     std::optional<std::filesystem::path> find(std::string_view name) const;
     bool exists(std::string_view name) const;
+    /// Every asset whose name ends in `suffix`, in any folder, in order of name; a name that several search paths
+    /// hold is listed once, as `find` has it.
+    std::vector<Listed> listEndingIn(std::string_view suffix) const;
     /// The bytes of an asset; one that is absent is recorded as missing.
     std::optional<std::string> read(std::string_view name) const;
     /// Makes `read` answer `bytes` for this name until the run ends.
