@@ -60,6 +60,7 @@ TEST_F(BakeArt, TheIndexLeadsEveryNameToItsFile) {
         <picture name="ball" size="30 20"><rect x="-5" y="-5" width="10" height="10"/></picture>
         <picture name="frame" size="30 20" insets="1 2 3 4" sheet="frames"><dot/></picture>
         <picture name="sky" size="72 128" format="jpg"><dot/></picture>
+        <picture name="haze" size="72 128" format="png" density="1"><dot/></picture>
         <picture for="i in 1..5" name="big$i" size="440 440" sheet="big"/>)svg");
     put("art/toys/catalog.txt", "res/odd/b.png -> ball\nodd/toys.plist -> toys\nbg/1.jpg -> sky\n");
     ASSERT_THAT(bake().errors, IsEmpty());
@@ -69,6 +70,8 @@ TEST_F(BakeArt, TheIndexLeadsEveryNameToItsFile) {
     EXPECT_THAT(sheetOf("frame")["frames"]["frame"].numbers(), ElementsAre(2, 2, 60, 40, 0, 0, 60, 40));
     EXPECT_EQ(sheetOf("frame")["insets"]["frame"].text(), "2 4 6 8");
     EXPECT_EQ(engine::decodeImage(asset(fileOf("bg/1.jpg"))).size.height, 256);
+    EXPECT_EQ(fileOf("haze"), "pictures/haze@1x.png");
+    EXPECT_EQ(engine::decodeImage(asset(fileOf("haze"))).size.height, 128);
     EXPECT_TRUE(has("sheets/big-2.png"));
 }
 
@@ -99,6 +102,8 @@ TEST_F(BakeArt, FaultsAreBlamedOnTheirLine) {
         {"\n<picture name='pond' size='9 9'/>", "farm.svg:2"},
         {"\n<picture name='a' size='9'/>", "2 numbers"},
         {"\n<picture name='a' size='9 9' insets='5 0 5 0'/>", "nothing to stretch"},
+        {"\n<picture name='a' size='9 9' density='1'/>", "only a loose picture"},
+        {"\n<picture name='a' size='9 9' format='png' density='3'/>", "1 or 2"},
     };
     for (const auto& [body, words] : cases) {
         draw("toys/toys.svg", body);

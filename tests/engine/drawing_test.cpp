@@ -214,6 +214,12 @@ TEST_F(Drawing, AMaskedCopyTakesTheShapeOfItsMask) {
     expectPixels({{{10, 10}, blue}, {{30, 10}, yellow}, {{10, 30}, dark}});
 }
 
+TEST_F(Drawing, APictureFileIsTwoPixelsToTheUnitUnlessMarkedOne) {
+    addPicture("sharp.png", squares(2, {red, green, blue, yellow}));
+    addPicture("soft@1x.png", squares(2, {red, green, blue, yellow}));
+    EXPECT_EQ(frameNamed("sharp.png")->size.width * 2, frameNamed("soft@1x.png")->size.width);
+}
+
 TEST_F(Drawing, ADownloadMustBeASoundPictureOfModerateSize) {
     addPicture("small.png", squares(1, {red}));
     addPicture("wide.png", Image({2049, 1}));

@@ -82,7 +82,8 @@ public:
         if (file.ends_with(".plist")) {
             loadSheet(file);
         } else if (const auto texture = files().exists(file) ? textureOf(file) : nullptr) {
-            frames_.emplace(name, wholeTexture(std::string(name), texture, bakedPixelsPerUnit));
+            const float density = file.find(onePixelToTheUnit) == std::string::npos ? bakedPixelsPerUnit : 1;
+            frames_.emplace(name, wholeTexture(std::string(name), texture, density));
         }
         return loaded(name);
     }

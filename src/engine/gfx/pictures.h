@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// Picture files are baked at two pixels to the unit; one whose name holds this mark, at one.
+constexpr std::string_view onePixelToTheUnit = "@1x.";
+
 /// Makes the frames of a sheet (a .plist file) known. Loading it again does nothing.
 void loadSheet(std::string_view file);
 

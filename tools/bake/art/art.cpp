@@ -7,9 +7,15 @@
 #include "bake/art/composer.h"
 #include "bake/art/packing.h"
 #include "bake/frame/plist_writer.h"
+#include "engine/gfx/pictures.h"
 
 namespace bake {
 namespace {
+
+std::string looseFile(const Picture& picture) {
+    const std::string mark = picture.density == 1 ? std::string(engine::onePixelToTheUnit) : ".";
+    return "pictures/" + picture.name + mark + picture.format;
+}
 
 std::string joined(std::initializer_list<int> numbers) {
     std::string text;
@@ -76,7 +82,7 @@ public:
 private:
     void planPicture(const Picture& picture) {
         const std::string svg = composeSvg(*library_, picture);
-        const std::string file = picture.sheet.empty() ? "pictures/" + picture.name + "." + picture.format : "";
+        const std::string file = picture.sheet.empty() ? looseFile(picture) : "";
         digests_[&picture] = Digest().text(svg).text(file);
         if (file.empty()) {
             sheets_[picture.sheet].push_back(&picture);

@@ -38,8 +38,8 @@ std::vector<Drawing> framesOf(const Drawing& drawing) {
 }
 
 void checkAttributes(const Drawing& picture) {
-    static const std::set<std::string> known{"name",   "size",   "origin", "insets", "sheet",
-                                             "format", "glyphs", "frames", "for",    "if"};
+    static const std::set<std::string> known{"name",   "size",   "origin", "insets", "sheet",  "format",
+                                             "glyphs", "frames", "for",    "if",     "density"};
     for (const pugi::xml_attribute attribute : picture.node.attributes()) {
         const std::string name = attribute.name();
         if (!known.contains(name)) throw Error(picture.place(), "a picture has no attribute '" + name + "'");
@@ -73,16 +73,21 @@ void chooseFile(Picture& picture) {
     } else if (picture.stretches()) {
         throw Error(drawing.place(), "a picture with insets has to fit on a sheet");
     }
+    if (!drawing.has("density")) return;
+    picture.density = static_cast<int>(drawing.numbers("density", 1)[0]);
+    if (picture.format.empty() || (picture.density != 1 && picture.density != pixelsPerUnit)) {
+        throw Error(drawing.place(), "only a loose picture may have a density, and it is 1 or 2");
+    }
 }
 
 }  // namespace
 
 int Picture::pixelWidth() const {
-    return static_cast<int>(std::lround(width * pixelsPerUnit));
+    return static_cast<int>(std::lround(width * density));
 }
 
 int Picture::pixelHeight() const {
-    return static_cast<int>(std::lround(height * pixelsPerUnit));
+    return static_cast<int>(std::lround(height * density));
 }
 
 ArtLibrary::ArtLibrary(const Path& content) {

@@ -22,6 +22,7 @@ struct Picture {
     std::string sheet;                ///< The sheet it goes on; empty for a loose picture.
     std::string format;               ///< Of a loose picture: "png" or "jpg".
     std::string glyphs;               ///< Of a digit atlas: the character of each cell.
+    int density = pixelsPerUnit;      ///< Pixels a unit: a soft loose picture may be baked at one, to hold less.
     std::vector<std::string> others;  ///< The names that catalogs give it.
     Drawing drawing;
 
