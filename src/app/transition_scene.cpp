@@ -53,8 +53,11 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
     showLoadingLayout();
     setY(getPosY());
     CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
-    prepareFor(target);
-    schedule("parse_ahead", 0, [](float) { engine::parseAhead().slice(); });
+    preparePicturesOnceParsed();
+    schedule("parse_ahead", 0, [this](float) {
+        preparePicturesOnceParsed();
+        engine::parseAhead().slice();
+    });
     after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
     return true;
 }
@@ -62,6 +65,12 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
 void DestinationSceneNinety::update(float) {
     unscheduleAll();
     fadeToScene(target_);
+}
+
+void DestinationSceneNinety::preparePicturesOnceParsed() {
+    if (picturesPrepared_ || !engine::parseAhead().done()) return;
+    prepareFor(target_);
+    picturesPrepared_ = true;
 }
 
 void DestinationSceneNinety::showLoadingLayout() {

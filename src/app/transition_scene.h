@@ -26,8 +26,12 @@ public:
 
 private:
     void showLoadingLayout();
+    /// Parsing and copying pictures ahead each take a share of a frame: while the cold start parses, the target's
+    /// pictures wait, so that no frame does both.
+    void preparePicturesOnceParsed();
 
     TargetScenes target_{};
+    bool picturesPrepared_ = false;
 };
 
 /// Leaves the running scene for `target`, by way of the transition scene, which has the pictures that the target shows

@@ -1,8 +1,12 @@
+#include "engine/scene/layer.h"
+#include "engine/scene/stage.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/language.h"
 #include "engine/text/line_breaks.h"
 #include "engine/text/text_block.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/widget.h"
 #include "support/game_test.h"
 
 namespace {
@@ -96,6 +100,41 @@ TEST_F(Text, ACaptionLooksTheSameAfterTheAtlasHasOverflowed) {
     }
     label->setOutline(black, 0);
     EXPECT_TRUE(game->picture().pixels == before.pixels);
+}
+
+TEST_F(Text, WhileTheOldSceneFadesOutTheNewOneIsRehearsedUnseenAFewGlyphsAFrame) {
+    game->show(make<ColorLayer>(Color{255, 0, 0}));
+    Scene* next = make<Scene>();
+    next->add<Label>("Quick zebras vex my jolly fighting Dwarf 0123456789", "text.ttf", 30)->setPosition({360, 900});
+    auto* window = next->add<Panel>();
+    window->setAnchor({0, 0});
+    window->setSize({600, 100});
+    window->setClips(true);
+    window->add<ColorLayer>(Color{0, 255, 0})->setSize({800, 200});
+    game->picture();
+
+    engine::stage().replaceScene(next, 0.5f);
+    std::size_t held = glyphAtlas().glyphCount();
+    int rehearsed = 0;
+    for (bool shown = false; !shown;) {
+        game->step();
+        const Image picture = game->picture();
+        const std::size_t drawn = glyphAtlas().glyphCount() - std::exchange(held, glyphAtlas().glyphCount());
+        const Pixel corner = picture.at(10, picture.size.height - 10);
+        shown = corner.g > 0;
+        if (shown) {
+            EXPECT_EQ(drawn, 0u) << "the frame that shows the scene first draws no glyph";
+        } else {
+            EXPECT_LE(drawn, 12u);
+            EXPECT_EQ(corner.b, 0);
+            rehearsed += drawn > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(rehearsed, 3);
+    game->wait(1);
+    const Image after = game->picture();
+    EXPECT_EQ(after.at(300, after.size.height - 50).g, 255) << "inside the clip";
+    EXPECT_EQ(after.at(700, after.size.height - 50).g, 0) << "outside the clip";
 }
 
 TEST_F(Text, AFieldTakesTypingAfterATapUpToItsLength) {

@@ -34,6 +34,14 @@ public:
                       const std::function<void()>& drawContent) = 0;
     /// How dense the screen is.
     virtual float pixelsPerUnit() const { return 1; }
+
+    /// Runs `paint`, which draws on this canvas, as a rehearsal: nothing shows, but what drawing the same for real
+    /// would do the first time, and would hold that frame up with, is done ahead, a share a frame. A canvas that has
+    /// no such work paints nothing.
+    virtual void rehearse(const std::function<void()>& /*paint*/) {}
+    /// Takes a piece of that first-time work, such as a glyph to rasterise, from this frame's share of a rehearsal;
+    /// false once the share is spent, and then the piece waits for a later frame. Drawing for real takes any.
+    virtual bool affordsFirstTimeWork() { return true; }
 };
 
 /// Where and how one node is drawn.

@@ -13,6 +13,10 @@ constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
 /// An opaque quad that covers this share of the screen is worth a batch without blending.
 constexpr float largeShare = 0.2f;
+/// Kinds of draw call remembered at most; a long game meets many mixes of textures.
+constexpr std::size_t mostKnownKinds = 4096;
+/// Outside clip space, where a quad draws no pixel.
+constexpr Vec2 nowhere{-4, -4};
 
 double processorMs() {
     timespec time{};
@@ -140,6 +144,17 @@ void QuadBatch::take(Waiting& quad) {
 }
 
 void QuadBatch::draw(bool blends) {
+    Kind kind{textures_, alphaThreshold_ != keepAllPixels, spreads_, blends, stencil_};
+    if (known_.size() >= mostKnownKinds) known_.clear();
+    const bool met = !known_.insert(kind).second;
+    if (rehearsing_) {
+        if (!met) noted_.push_back(std::move(kind));
+        vertices_.clear();
+        textures_.clear();
+        coverage_ = texturedCoverage_ = 0;
+        return;
+    }
+
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textures_[unit]);
@@ -163,6 +178,58 @@ void QuadBatch::draw(bool blends) {
 void QuadBatch::setAlphaThreshold(float threshold) {
     flush();
     alphaThreshold_ = threshold;
+}
+
+void QuadBatch::setStencil(Stencil stencil, int depth) {
+    flush();
+    stencil_ = stencil;
+    if (!rehearsing_) applyStencil(stencil, depth);
+}
+
+void QuadBatch::clearStencil() {
+    if (!rehearsing_) glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void QuadBatch::applyStencil(Stencil stencil, int depth) const {
+    if (stencil == Stencil::unused) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const bool stamps = stencil != Stencil::clipped;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, !stamps ? GL_KEEP : stencil == Stencil::stampingIn ? GL_INCR : GL_DECR);
+    glColorMask(!stamps, !stamps, !stamps, !stamps);
+}
+
+void QuadBatch::beginRehearsal() {
+    flush();
+    rehearsing_ = true;
+}
+
+void QuadBatch::endRehearsal() {
+    flush();
+    rehearsing_ = false;
+    stencil_ = Stencil::unused;
+    alphaThreshold_ = keepAllPixels;
+}
+
+void QuadBatch::setUpNoted(int most, const std::function<bool(GLuint)>& live) {
+    for (int done = 0; done < most && !noted_.empty(); noted_.pop_front()) {
+        const Kind& kind = noted_.front();
+        if (!std::ranges::all_of(kind.textures, live)) continue;
+        textures_ = kind.textures;
+        alphaThreshold_ = kind.discards ? 0 : keepAllPixels;
+        stencil_ = kind.stencil;
+        applyStencil(kind.stencil, 0);
+        for (int corner = 0; corner < 4; ++corner) vertices_.push_back({.position = nowhere});
+        draw(kind.blends);
+        applyStencil(Stencil::unused, 0);
+        --drawCalls_;  // a frame's count is of the calls that draw it
+        ++done;
+    }
+    alphaThreshold_ = keepAllPixels;
+    stencil_ = Stencil::unused;
 }
 
 bool QuadBatch::hasRoomFor(GLuint texture, float coverage) const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <bitset>
+#include <deque>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/gfx/canvas.h"
@@ -16,6 +19,9 @@ public:
     static constexpr GLuint noTexture = 0;
     static constexpr float keepAllPixels = -1;
 
+    /// How draw calls use the stencil, which holds how many clips each pixel lies inside of.
+    enum class Stencil { unused, stampingIn, stampingOut, clipped };
+
     QuadBatch();
     ~QuadBatch();
 
@@ -30,10 +36,25 @@ public:
     void flush();
     /// Quads from now on lose the pixels whose alpha is not above this.
     void setAlphaThreshold(float threshold);
+    /// Quads from now on are drawn where the stencil holds `depth`; while stamping, they draw nothing but count one
+    /// clip more or less there.
+    void setStencil(Stencil stencil, int depth);
+    /// Clears the stencil to no clip at all.
+    void clearStencil();
+
+    /// From here to `endRehearsal` nothing is drawn: each flush only notes the kinds of draw call that it would make
+    /// and that no frame has made yet, since a graphics driver sets each kind up the first time that it draws one.
+    void beginRehearsal();
+    void endRehearsal();
+    /// Has the driver set up at most `most` of those kinds, by drawing nothing with each; `live` says whether a
+    /// texture still exists. Outside a frame's drawing, with the stencil unused.
+    void setUpNoted(int most, const std::function<bool(GLuint)>& live);
     /// For a context that is gone: forgets the buffers and programs without deleting them.
     void abandon() {
         vertexBuffer_ = indexBuffer_ = 0;
         shaders_.abandon();
+        known_.clear();
+        noted_.clear();
     }
 
     /// Since the frame began.
@@ -62,10 +83,22 @@ private:
         std::array<Vertex, 4> corners;
     };
 
+    /// All that a driver may set up afresh for a draw call.
+    struct Kind {
+        std::vector<GLuint> textures;
+        bool discards = false;
+        bool spreads = false;
+        bool blends = false;
+        Stencil stencil = Stencil::unused;
+
+        auto operator<=>(const Kind&) const = default;
+    };
+
     Cells cellsUnder(const Quad& quad) const;
     bool hasRoomFor(GLuint texture, float coverage) const;
     void take(Waiting& quad);
     void draw(bool blends);
+    void applyStencil(Stencil stencil, int depth) const;
     int unitFor(GLuint texture);
 
     Shaders shaders_;
@@ -74,6 +107,11 @@ private:
     Transform toClipSpace_;
     Size designSize_;
     float alphaThreshold_ = keepAllPixels;
+    Stencil stencil_ = Stencil::unused;
+    bool rehearsing_ = false;
+    /// Kinds drawn or noted; forgotten now and then, since the names of textures are used again.
+    std::set<Kind> known_;
+    std::deque<Kind> noted_;
     bool spreads_ = false;
     float affordableWaste_ = 0;
     int drawCalls_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/gfx/textures_ahead.h"
 #include "engine/render/quad_batch.h"
@@ -17,6 +18,10 @@ constexpr float widestSpread = 1.5f;
 /// Below this a quad's tint rounds to nothing.
 constexpr float faintestAlpha = 0.5f / 255;
 constexpr std::array processorRenderers{"llvmpipe", "softpipe", "SwiftShader"};
+/// Glyphs a frame's rehearsals may rasterise, and new kinds of draw call that it may have the driver set up.
+constexpr int firstTimeWorkAFrame = 12, kindsSetUpAFrame = 2;
+/// A rehearsal copies a texture that is drawn into, such as a page of glyphs, in this many frames.
+constexpr int bandsOfDrawnInto = 4;
 /// The share of the screen's samples that a draw call may waste on pictures that its pixels don't show. A busy frame
 /// has a dozen calls that mix pictures, and on the processor a call costs far less than a twentieth of the screen.
 constexpr float affordableWasteOnProcessor = 0.05f, affordableWasteOnGraphicsCards = 0.15f;
@@ -70,10 +75,13 @@ public:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         batch_.beginFrame(designSize, smooths_, affordableWaste_);
+        firstTimeWorkLeft_ = firstTimeWorkAFrame;
+        bandedThisFrame_.clear();
     }
 
     FrameStats endFrame() {
         batch_.flush();
+        batch_.setUpNoted(kindsSetUpAFrame, [this](GLuint name) { return textures_.holds(name); });
         const int made = textures_.madeWhileDrawing();
         texturesAhead().slice(
             {.keep = [this](const Texture& texture) { return textures_.keep(texture); },
@@ -87,25 +95,49 @@ public:
     void drawQuad(const Texture* texture, const Quad& quad, const Paint& paint) override {
         const float coverage = coverageOf(quad, designSize_);
         if (!(coverage > 0 && paint.alpha >= faintestAlpha)) return;
+        if (rehearsing_ && texture && !textures_.holdsWhole(*texture)) {
+            // Textures that are drawn into cannot be made on other threads, as the others are ahead of time.
+            if (!texture->hasReader() && std::ranges::count(bandedThisFrame_, texture) == 0 && affordsFirstTimeWork()) {
+                textures_.prepare(*texture, texture->size().height / bandsOfDrawnInto + 1);
+                bandedThisFrame_.push_back(texture);
+            }
+            return;
+        }
         const Vec2 spread = texture && smooths_ ? spreadOf(quad, texture->size(), pixelsPerUnit_) : Vec2{};
         const TexturePool::InUse copy = texture ? textures_.use(*texture) : TexturePool::InUse{};
         const bool hides = copy.opaque && paint.alpha >= 1 && !paint.additive;
         batch_.add(copy.name, quad, paint, coverage, spread, hides);
     }
 
-    // The stencil holds how many clips each pixel lies inside of.
     void clip(const std::function<void()>& drawMask, float alphaThreshold,
               const std::function<void()>& drawContent) override {
         batch_.flush();
-        if (clipDepth_ == 0) glClear(GL_STENCIL_BUFFER_BIT);
-        stamp(drawMask, alphaThreshold, GL_INCR);
+        if (clipDepth_ == 0) batch_.clearStencil();
+        stamp(drawMask, alphaThreshold, QuadBatch::Stencil::stampingIn);
         setClipDepth(clipDepth_ + 1);
         drawContent();
-        if (clipDepth_ > 1) stamp(drawMask, alphaThreshold, GL_DECR);
+        if (clipDepth_ > 1) stamp(drawMask, alphaThreshold, QuadBatch::Stencil::stampingOut);
         setClipDepth(clipDepth_ - 1);
     }
 
     float pixelsPerUnit() const override { return pixelsPerUnit_; }
+
+    void rehearse(const std::function<void()>& paint) override {
+        const int clipDepth = std::exchange(clipDepth_, 0);
+        batch_.beginRehearsal();
+        rehearsing_ = true;
+        paint();
+        rehearsing_ = false;
+        batch_.endRehearsal();
+        clipDepth_ = clipDepth;
+    }
+
+    bool affordsFirstTimeWork() override {
+        if (!rehearsing_) return true;
+        if (firstTimeWorkLeft_ == 0) return false;
+        --firstTimeWorkLeft_;
+        return true;
+    }
 
     void abandon() {
         textures_.abandon();
@@ -113,23 +145,16 @@ public:
     }
 
 private:
-    void stamp(const std::function<void()>& drawMask, float alphaThreshold, GLenum operation) {
+    void stamp(const std::function<void()>& drawMask, float alphaThreshold, QuadBatch::Stencil stamping) {
         batch_.setAlphaThreshold(alphaThreshold);
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, clipDepth_, ~0U);
-        glStencilOp(GL_KEEP, GL_KEEP, operation);
-        glColorMask(false, false, false, false);
+        batch_.setStencil(stamping, clipDepth_);
         drawMask();
         batch_.setAlphaThreshold(QuadBatch::keepAllPixels);
-        glColorMask(true, true, true, true);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
     void setClipDepth(int depth) {
-        batch_.flush();
         clipDepth_ = depth;
-        glStencilFunc(GL_EQUAL, depth, ~0U);
-        if (depth == 0) glDisable(GL_STENCIL_TEST);
+        batch_.setStencil(depth > 0 ? QuadBatch::Stencil::clipped : QuadBatch::Stencil::unused, depth);
     }
 
     TexturePool textures_;
@@ -137,6 +162,9 @@ private:
     Size designSize_;
     float pixelsPerUnit_ = 1;
     int clipDepth_ = 0;
+    bool rehearsing_ = false;
+    int firstTimeWorkLeft_ = 0;
+    std::vector<const Texture*> bandedThisFrame_;
     bool smooths_ = !drawsOnProcessor();
     float affordableWaste_ = drawsOnProcessor() ? affordableWasteOnProcessor : affordableWasteOnGraphicsCards;
 };

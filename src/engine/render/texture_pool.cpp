@@ -40,8 +40,21 @@ bool TexturePool::keep(const Texture& texture) {
     return true;
 }
 
+bool TexturePool::holdsWhole(const Texture& texture) const {
+    const auto found = copies_.find(&texture);
+    return found != copies_.end() && found->second.pending.empty();
+}
+
+bool TexturePool::holds(GLuint name) const {
+    return std::ranges::any_of(copies_, [name](const auto& entry) { return entry.second.name == name; });
+}
+
 bool TexturePool::prepare(const Texture& texture, int rows) {
-    if (!keep(texture)) copies_.emplace(&texture, begin(texture)).first->second.lastFrame = frame_;
+    if (!keep(texture)) {
+        // Making a copy clears all of its memory, which costs as much as filling it: the rows wait for the next call.
+        copies_.emplace(&texture, begin(texture)).first->second.lastFrame = frame_;
+        return false;
+    }
     Copy& copy = copies_.at(&texture);
     return copy.pending.empty() || fill(copy, rows);
 }

@@ -30,9 +30,12 @@ public:
     /// Whether it holds a copy, whole or in the making, which then counts as used in this frame.
     bool keep(const Texture& texture);
     bool holds(const Texture& texture) const { return copies_.contains(&texture); }
+    bool holdsWhole(const Texture& texture) const;
+    /// Whether a copy that it holds has this name.
+    bool holds(GLuint name) const;
     /// Makes a copy ahead of the frame that draws it, `rows` rows of pixels a call, from where the last call left off,
-    /// so that no frame copies a large texture whole; true once the copy is whole. A frame that draws the texture
-    /// first finishes it.
+    /// so that no frame copies a large texture whole; true once the copy is whole. The first call only starts the
+    /// copy. A frame that draws the texture first finishes it.
     bool prepare(const Texture& texture, int rows);
     /// How much a coming scene needs each texture: 0 not at all, and more the more.
     void favour(std::function<int(const Texture&)> favour) { favour_ = std::move(favour); }

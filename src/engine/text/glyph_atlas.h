@@ -32,6 +32,10 @@ public:
 
     /// Good until the next call: when the pages are full, the atlas starts afresh.
     const Picture& picture(const Key& key);
+    /// Whether `picture` would find the glyph already drawn.
+    bool holds(const Key& key) const { return pictures_.contains(key); }
+    /// How many glyphs have been drawn since the atlas last started afresh.
+    std::size_t glyphCount() const { return pictures_.size(); }
 
 private:
     Picture place(const GlyphBitmap& bitmap, int fontPixels);

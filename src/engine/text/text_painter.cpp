@@ -44,7 +44,9 @@ void paintText(const DrawContext& context, const TextBlock& block, const TextCoa
         baseline -= TextBlock::lineHeight;
         const Vec2 start{indent(coat.alignment, block.size.width - line.width), baseline};
         for (const ShapedGlyph& glyph : line.glyphs) {
-            const auto& [page, uv, area] = glyphAtlas().picture({glyph.face, glyph.index, pixels, outline});
+            const GlyphAtlas::Key key{glyph.face, glyph.index, pixels, outline};
+            if (!glyphAtlas().holds(key) && !context.canvas.affordsFirstTimeWork()) continue;
+            const auto& [page, uv, area] = glyphAtlas().picture(key);
             if (page) inFontUnits.draw(page, {start + glyph.position + area.origin, area.size}, uv);
         }
     }
