@@ -53,12 +53,14 @@ bool DestinationSceneNinety::initWithTargetGui(TargetScenes target, TransitionMo
     showLoadingLayout();
     setY(getPosY());
     CoachShowEnterAd = mode == TransitionMode::coldStart && target == TargetScenes::home;
-    preparePicturesOnceParsed();
+    preparePictures();
     schedule("parse_ahead", 0, [this](float) {
-        preparePicturesOnceParsed();
+        preparePictures();
         engine::parseAhead().slice();
     });
-    after(CoachShowEnterAd ? coldStartWait : ordinaryWait, [this] { scheduleUpdate(); });
+    const float wait = CoachShowEnterAd ? coldStartWait : ordinaryWait;
+    after(wait / 2, [this] { preparePictures(true); });
+    after(wait, [this] { scheduleUpdate(); });
     return true;
 }
 
@@ -67,8 +69,8 @@ void DestinationSceneNinety::update(float) {
     fadeToScene(target_);
 }
 
-void DestinationSceneNinety::preparePicturesOnceParsed() {
-    if (picturesPrepared_ || !engine::parseAhead().done()) return;
+void DestinationSceneNinety::preparePictures(bool evenWhileParsing) {
+    if (picturesPrepared_ || !(evenWhileParsing || engine::parseAhead().done())) return;
     prepareFor(target_);
     picturesPrepared_ = true;
 }

@@ -27,8 +27,8 @@ public:
 private:
     void showLoadingLayout();
     /// Parsing and copying pictures ahead each take a share of a frame: while the cold start parses, the target's
-    /// pictures wait, so that no frame does both.
-    void preparePicturesOnceParsed();
+    /// pictures wait, so that no frame does both, though no longer than half the wait.
+    void preparePictures(bool evenWhileParsing = false);
 
     TargetScenes target_{};
     bool picturesPrepared_ = false;

@@ -106,12 +106,18 @@ TEST_F(Text, WhileTheOldSceneFadesOutTheNewOneIsRehearsedUnseenAFewGlyphsAFrame)
     game->show(make<ColorLayer>(Color{255, 0, 0}));
     Scene* next = make<Scene>();
     next->add<Label>("Quick zebras vex my jolly fighting Dwarf 0123456789", "text.ttf", 30)->setPosition({360, 900});
-    auto* window = next->add<Panel>();
-    window->setAnchor({0, 0});
-    window->setSize({600, 100});
-    window->setClips(true);
-    window->add<ColorLayer>(Color{0, 255, 0})->setSize({800, 200});
-    game->picture();
+    // Clips within clips: each kind of stencil use is new to the driver.
+    Node* parent = next;
+    for (const float width : {600.0f, 300.0f}) {
+        auto* window = parent->add<Panel>();
+        window->setAnchor({0, 0});
+        window->setSize({width, 100});
+        window->setClips(true);
+        parent = window;
+    }
+    parent->add<ColorLayer>(Color{0, 255, 0})->setSize({800, 200});
+    const auto red = [](const Image& picture) { return picture.at(700, 10).r; };
+    int lastRed = red(game->picture()) + 1;
 
     engine::stage().replaceScene(next, 0.5f);
     std::size_t held = glyphAtlas().glyphCount();
@@ -120,21 +126,23 @@ TEST_F(Text, WhileTheOldSceneFadesOutTheNewOneIsRehearsedUnseenAFewGlyphsAFrame)
         game->step();
         const Image picture = game->picture();
         const std::size_t drawn = glyphAtlas().glyphCount() - std::exchange(held, glyphAtlas().glyphCount());
-        const Pixel corner = picture.at(10, picture.size.height - 10);
-        shown = corner.g > 0;
+        shown = picture.at(10, picture.size.height - 10).g > 0;
         if (shown) {
             EXPECT_EQ(drawn, 0u) << "the frame that shows the scene first draws no glyph";
         } else {
             EXPECT_LE(drawn, 12u);
-            EXPECT_EQ(corner.b, 0);
+            EXPECT_LT(red(picture), lastRed) << "the old scene fades on";
+            lastRed = red(picture);
             rehearsed += drawn > 0 ? 1 : 0;
         }
     }
     EXPECT_GE(rehearsed, 3);
     game->wait(1);
     const Image after = game->picture();
-    EXPECT_EQ(after.at(300, after.size.height - 50).g, 255) << "inside the clip";
-    EXPECT_EQ(after.at(700, after.size.height - 50).g, 0) << "outside the clip";
+    const auto greenAt = [&](int x) { return after.at(x, after.size.height - 50).g; };
+    EXPECT_EQ(greenAt(100), 255) << "inside both clips";
+    EXPECT_EQ(greenAt(400), 0) << "outside the inner clip";
+    EXPECT_EQ(greenAt(700), 0) << "outside both";
 }
 
 TEST_F(Text, AFieldTakesTypingAfterATapUpToItsLength) {

@@ -49,7 +49,7 @@ std::deque<ParseAhead::Waiting> ParseAhead::listFiles() {
         if (file.name.starts_with("layouts/")) listed.push_back({file.name, file.bytes, true});
     }
     for (const Files::Listed& file : files().listEndingIn(".skel")) listed.push_back({file.name, file.bytes, false});
-    // The large ones last, when the textures that the wait makes ready are mostly done.
+    // Smallest first: the most files are read soonest, and the large ones, parsed on another thread, come last.
     std::ranges::stable_sort(listed, {}, &Waiting::bytes);
     return listed;
 }

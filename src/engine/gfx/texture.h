@@ -44,7 +44,7 @@ public:
     bool decodedOrUnderWay() const { return decoded_ || ahead_.valid(); }
     /// Decodes on another thread once more, for a renderer that has let go of its copy; false when the texture has
     /// no reader. Nothing new starts while a decode is under way.
-    bool decodeAgainAhead() {
+    bool decodeAgainAhead() const {
         if (!reader_) return false;
         if (!ahead_.valid()) ahead_ = std::async(std::launch::async, reader_());
         return true;

@@ -38,7 +38,7 @@ public:
         std::function<bool(const Texture&)> keep;
         /// The same, without counting it as drawn.
         std::function<bool(const Texture&)> holds;
-        /// Copies that many more rows of pixels, starting the copy if there is none; true once it is whole.
+        /// Copies that many more rows of pixels, or only starts the copy if there is none; true once it is whole.
         std::function<bool(const Texture&, int rows)> upload;
         /// Whether it lacks a copy that would fit without letting go of one drawn lately or needed as much.
         std::function<bool(const Texture&)> hasRoomFor;

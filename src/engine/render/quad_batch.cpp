@@ -191,15 +191,15 @@ void QuadBatch::clearStencil() {
 }
 
 void QuadBatch::applyStencil(Stencil stencil, int depth) const {
+    const bool stamps = stencil == Stencil::stampingIn || stencil == Stencil::stampingOut;
+    glStencilOp(GL_KEEP, GL_KEEP, !stamps ? GL_KEEP : stencil == Stencil::stampingIn ? GL_INCR : GL_DECR);
+    glColorMask(!stamps, !stamps, !stamps, !stamps);
     if (stencil == Stencil::unused) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
-    const bool stamps = stencil != Stencil::clipped;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, ~0U);
-    glStencilOp(GL_KEEP, GL_KEEP, !stamps ? GL_KEEP : stencil == Stencil::stampingIn ? GL_INCR : GL_DECR);
-    glColorMask(!stamps, !stamps, !stamps, !stamps);
 }
 
 void QuadBatch::beginRehearsal() {
@@ -215,11 +215,13 @@ void QuadBatch::endRehearsal() {
 }
 
 void QuadBatch::setUpNoted(int most, const std::function<bool(GLuint)>& live) {
+    const bool spreads = spreads_;
     for (int done = 0; done < most && !noted_.empty(); noted_.pop_front()) {
         const Kind& kind = noted_.front();
         if (!std::ranges::all_of(kind.textures, live)) continue;
         textures_ = kind.textures;
         alphaThreshold_ = kind.discards ? 0 : keepAllPixels;
+        spreads_ = kind.spreads;
         stencil_ = kind.stencil;
         applyStencil(kind.stencil, 0);
         for (int corner = 0; corner < 4; ++corner) vertices_.push_back({.position = nowhere});
@@ -229,6 +231,7 @@ void QuadBatch::setUpNoted(int most, const std::function<bool(GLuint)>& live) {
         ++done;
     }
     alphaThreshold_ = keepAllPixels;
+    spreads_ = spreads;
     stencil_ = Stencil::unused;
 }
 

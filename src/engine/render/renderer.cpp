@@ -18,10 +18,9 @@ constexpr float widestSpread = 1.5f;
 /// Below this a quad's tint rounds to nothing.
 constexpr float faintestAlpha = 0.5f / 255;
 constexpr std::array processorRenderers{"llvmpipe", "softpipe", "SwiftShader"};
-/// Glyphs a frame's rehearsals may rasterise, and new kinds of draw call that it may have the driver set up.
+/// Glyphs to rasterise and bands of textures to copy that a frame's rehearsals may take on, and new kinds of draw
+/// call that a frame may have the driver set up.
 constexpr int firstTimeWorkAFrame = 12, kindsSetUpAFrame = 2;
-/// A rehearsal copies a texture that is drawn into, such as a page of glyphs, in this many frames.
-constexpr int bandsOfDrawnInto = 4;
 /// The share of the screen's samples that a draw call may waste on pictures that its pixels don't show. A busy frame
 /// has a dozen calls that mix pictures, and on the processor a call costs far less than a twentieth of the screen.
 constexpr float affordableWasteOnProcessor = 0.05f, affordableWasteOnGraphicsCards = 0.15f;
@@ -96,11 +95,7 @@ public:
         const float coverage = coverageOf(quad, designSize_);
         if (!(coverage > 0 && paint.alpha >= faintestAlpha)) return;
         if (rehearsing_ && texture && !textures_.holdsWhole(*texture)) {
-            // Textures that are drawn into cannot be made on other threads, as the others are ahead of time.
-            if (!texture->hasReader() && std::ranges::count(bandedThisFrame_, texture) == 0 && affordsFirstTimeWork()) {
-                textures_.prepare(*texture, texture->size().height / bandsOfDrawnInto + 1);
-                bandedThisFrame_.push_back(texture);
-            }
+            prepareAhead(*texture);
             return;
         }
         const Vec2 spread = texture && smooths_ ? spreadOf(quad, texture->size(), pixelsPerUnit_) : Vec2{};
@@ -145,6 +140,19 @@ public:
     }
 
 private:
+    /// A texture that a rehearsal meets before it is whole, which the lists of the coming scene missed or the budget
+    /// let go of since: it is decoded on another thread, unless it is drawn into, and then copied a band a frame.
+    void prepareAhead(const Texture& texture) {
+        if (texture.hasReader() && !textures_.holds(texture) && !texture.readyAhead()) {
+            texture.decodeAgainAhead();
+            return;
+        }
+        if (std::ranges::count(bandedThisFrame_, &texture) > 0 || !affordsFirstTimeWork()) return;
+        const auto rowBytes = static_cast<std::size_t>(texture.size().width) * sizeof(Pixel);
+        textures_.prepare(texture, static_cast<int>(std::max<std::size_t>(1, TexturesAhead::bytesASlice / rowBytes)));
+        bandedThisFrame_.push_back(&texture);
+    }
+
     void stamp(const std::function<void()>& drawMask, float alphaThreshold, QuadBatch::Stencil stamping) {
         batch_.setAlphaThreshold(alphaThreshold);
         batch_.setStencil(stamping, clipDepth_);

@@ -41,16 +41,17 @@ void Stage::clear() {
 }
 
 // While the old scene fades out, the new one is rehearsed unseen from the frame after the one that brought it, so that
-// the frame which first shows it does no first-time work; and between fades the veil of the next one is.
+// the frame which first shows it does no first-time work; and between fades the veil of the next one is. Rehearsals
+// come after the drawing, which has then claimed the textures that it needs for the frame.
 void Stage::draw(Canvas& canvas) {
     const auto veil = [&](double darkness) {
         DrawContext{canvas, {}, {black, static_cast<float>(darkness)}}.fill({{}, designSize_});
     };
-    if (leaving_ && fadeElapsed_ > 0) canvas.rehearse([&] { scene_->render({canvas}); });
-    if (!fading()) canvas.rehearse([&] { veil(1); });
-
     if (Scene* shown = leaving_ ? leaving_ : scene_) shown->render({canvas});
     if (fading()) veil(darkness());
+
+    if (leaving_ && fadeElapsed_ > 0) canvas.rehearse([&] { scene_->render({canvas}); });
+    if (!fading()) canvas.rehearse([&] { veil(1); });
 }
 
 Stage& stage() {
