@@ -75,7 +75,7 @@ public:
         glClear(GL_COLOR_BUFFER_BIT);
         batch_.beginFrame(designSize, smooths_, affordableWaste_);
         firstTimeWorkLeft_ = firstTimeWorkAFrame;
-        bandedThisFrame_.clear();
+        preparedThisFrame_ = false;
     }
 
     FrameStats endFrame() {
@@ -141,16 +141,17 @@ public:
 
 private:
     /// A texture that a rehearsal meets before it is whole, which the lists of the coming scene missed or the budget
-    /// let go of since: it is decoded on another thread, unless it is drawn into, and then copied a band a frame.
+    /// let go of since: it is decoded on another thread, unless it is drawn into, and then copied a band a frame. One
+    /// texture a frame, once the lists' own are ready, so that no frame makes two.
     void prepareAhead(const Texture& texture) {
         if (texture.hasReader() && !textures_.holds(texture) && !texture.readyAhead()) {
             texture.decodeAgainAhead();
             return;
         }
-        if (std::ranges::count(bandedThisFrame_, &texture) > 0 || !affordsFirstTimeWork()) return;
+        if (preparedThisFrame_ || !texturesAhead().done() || !affordsFirstTimeWork()) return;
         const auto rowBytes = static_cast<std::size_t>(texture.size().width) * sizeof(Pixel);
         textures_.prepare(texture, static_cast<int>(std::max<std::size_t>(1, TexturesAhead::bytesASlice / rowBytes)));
-        bandedThisFrame_.push_back(&texture);
+        preparedThisFrame_ = true;
     }
 
     void stamp(const std::function<void()>& drawMask, float alphaThreshold, QuadBatch::Stencil stamping) {
@@ -172,7 +173,7 @@ private:
     int clipDepth_ = 0;
     bool rehearsing_ = false;
     int firstTimeWorkLeft_ = 0;
-    std::vector<const Texture*> bandedThisFrame_;
+    bool preparedThisFrame_ = false;
     bool smooths_ = !drawsOnProcessor();
     float affordableWaste_ = drawsOnProcessor() ? affordableWasteOnProcessor : affordableWasteOnGraphicsCards;
 };
