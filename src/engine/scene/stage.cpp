@@ -42,16 +42,16 @@ void Stage::clear() {
 
 // While the old scene fades out, the new one is rehearsed unseen from the frame after the one that brought it, so that
 // the frame which first shows it does no first-time work; and between fades the veil of the next one is. Rehearsals
-// come after the drawing, which has then claimed the textures that it needs for the frame.
+// come first, while no quad of the frame waits to be drawn.
 void Stage::draw(Canvas& canvas) {
     const auto veil = [&](double darkness) {
         DrawContext{canvas, {}, {black, static_cast<float>(darkness)}}.fill({{}, designSize_});
     };
-    if (Scene* shown = leaving_ ? leaving_ : scene_) shown->render({canvas});
-    if (fading()) veil(darkness());
-
     if (leaving_ && fadeElapsed_ > 0) canvas.rehearse([&] { scene_->render({canvas}); });
     if (!fading()) canvas.rehearse([&] { veil(1); });
+
+    if (Scene* shown = leaving_ ? leaving_ : scene_) shown->render({canvas});
+    if (fading()) veil(darkness());
 }
 
 Stage& stage() {
