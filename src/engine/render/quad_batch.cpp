@@ -149,9 +149,7 @@ void QuadBatch::draw(bool blends) {
     const bool met = !known_.insert(kind).second;
     if (rehearsing_) {
         if (!met) noted_.push_back(std::move(kind));
-        vertices_.clear();
-        textures_.clear();
-        coverage_ = texturedCoverage_ = 0;
+        startNextCall();
         return;
     }
 
@@ -169,7 +167,10 @@ void QuadBatch::draw(bool blends) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * quadTriangles.size()), GL_UNSIGNED_SHORT,
                    nullptr);
     ++drawCalls_;
+    startNextCall();
+}
 
+void QuadBatch::startNextCall() {
     vertices_.clear();
     textures_.clear();
     coverage_ = texturedCoverage_ = 0;

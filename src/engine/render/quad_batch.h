@@ -98,6 +98,8 @@ private:
     bool hasRoomFor(GLuint texture, float coverage) const;
     void take(Waiting& quad);
     void draw(bool blends);
+    /// Empties the call that was gathered, drawn or not.
+    void startNextCall();
     void applyStencil(Stencil stencil, int depth) const;
     int unitFor(GLuint texture);
 
