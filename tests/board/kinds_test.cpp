@@ -1,8 +1,10 @@
+#include <numbers>
 #include <set>
 
 #include "board/board_test.h"
 #include "board/kinds/cannon_rule.h"
 #include "board/kinds/gift_bag_rule.h"
+#include "engine/anim/rig.h"
 #include "engine/io/files.h"
 
 namespace {
@@ -215,6 +217,22 @@ TEST(BoardCannonRule, TwoCannonsNeverShareATarget) {
     EXPECT_GT(fired, 2);
 }
 
+TEST(BoardCannonRule, ABarrelTurnsByTheAnglesDifferenceOrRoundTheBack) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    const struct {
+        float from, to, seconds;
+    } cases[] = {
+        {0, pi / 2, 0.075F},     // a quarter
+        {-3, 3, 0.0135F},        // through the back: 2 pi - 6
+        {3, -3, 0.0135F},        //
+        {-1.5F, 1.6F, 0.148F},   // one of them in front: the long way
+        {-1.5F, 1.5F, 0.1432F},  // both in front
+        {0.1F, 0.1F, 0},         //
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(cannonTurnSeconds(c.from, c.to), c.seconds, 0.001F) << c.from << " " << c.to;
+}
+
 TEST_F(BoardKinds, TheLastShotsElvesMayStillWin) {
     // The elves sit on the plain bubbles; the two that burst have only the pandas to fly to.
     start(sketchLevel({". . R R . E@ . G@"}, "shots 1\norder R R R"));
@@ -226,9 +244,17 @@ TEST_F(BoardKinds, TheLastShotsElvesMayStillWin) {
 
 TEST_F(BoardKinds, ElvesWithoutATargetGiveTheTurnBack) {
     start(sketchLevel({". . R R . E% **"}, "pandas 1\norder R R R"));
+    const auto visibleRigs = [this] {
+        return std::ranges::count_if(board().children(), [](const auto& child) {
+            return dynamic_cast<const engine::Rig*>(child.get()) && child->visible();
+        });
+    };
+    const auto before = visibleRigs();
     fireAt({1, 2});
     EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 4));
     EXPECT_EQ(board().field().occupied().size(), 2);
+    game->wait(1);
+    EXPECT_EQ(visibleRigs(), before + 2) << "the elves of the two red bubbles stay where they appeared";
 }
 
 TEST_F(BoardKinds, AllSideBySide) {

@@ -79,7 +79,7 @@ void Elves::showElvesMove(Vec2 position, float wait) {
     if (out_.size() == mostOut || board_.attempt.won) return;
     if (out_.empty()) board_.turnEnd.hold(TurnEnd::Hold::effect);
     playSoundSurvey(BoardSound::elfAppears);
-    Rig* elf = board_.layer.addChild(makeElf(1), elfZ);
+    Rig* elf = poolElf(out_.size());
     out_.emplace_back(elf);
     waiting_.push_back(elf);
     elf->play("2_hit");
@@ -101,9 +101,18 @@ void Elves::sendAfter(float seconds) {
         seconds, [this] { showElvesMovIng(); }, sendingTag);
 }
 
+Rig* Elves::poolElf(std::size_t slot) {
+    if (slot < pool_.size()) {
+        pool_[slot]->stopAllActions();
+        return pool_[slot].get();
+    }
+    return pool_.emplace_back(board_.layer.addChild(makeElf(1), elfZ)).get();
+}
+
 void Elves::dismiss() {
     waiting_.clear();
     for (const auto& elf : out_) elf->removeFromParent();
+    pool_.clear();
 }
 
 void Elves::showElvesMovIng() {
@@ -153,7 +162,8 @@ void Elves::strike(Cell target) {
 
 void Elves::endSending() {
     if (--sendingsUnderWay_ > 0 || !waiting_.empty() || board_.attempt.won) return;
-    dismiss();
+    // Those that flew have hidden themselves; one that found no target stays where it appeared until its place in
+    // the pool is taken again.
     out_.clear();
     board_.turnEnd.beginResolution();
     board_.turnEnd.release(TurnEnd::Hold::effect);
