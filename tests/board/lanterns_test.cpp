@@ -172,6 +172,17 @@ TEST_F(BoardLanterns, AGhostComesBackAfterALanternTookItsPlace) {
     }
 }
 
+TEST_F(BoardLanterns, EachLanternThatMeetsAGiftBagAddsItsWait) {
+    play({"B B B B B B B", "B $1 . . Lb B B"}, "pandas 9");
+    press("r");
+    landAt({1, 3});
+    // The blast's wait for the bag, then the blue line's after that: 2.3 s and 2.5 s on top of the hits.
+    game->wait(5.8);
+    EXPECT_FALSE(board().isAccepting());
+    game->wait(0.8);
+    EXPECT_TRUE(board().isAccepting());
+}
+
 TEST_F(BoardLanterns, AGiftBagBecomesALanternThatWorks) {
     constexpr int levels = 860;
     engine::Random random;

@@ -83,7 +83,10 @@ void clearBlastCentre(Board& board, Cell cell) {
 }
 
 void waitForGiftBags(Board& board, float seconds) {
-    if (board.turn.giftBagSeen) board.waitAtLeast(board.turn.blastEndTime + seconds);
+    if (!board.turn.giftBagSeen) return;
+    // Each effect of the shot adds its wait, so that a later one waits for all those before it.
+    board.turn.blastEndTime += seconds;
+    board.waitAtLeast(board.turn.blastEndTime);
 }
 
 void endBlastTurn(Board& board, float wait) {

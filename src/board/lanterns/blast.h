@@ -72,7 +72,7 @@ void showColumnLight(Board& board, engine::Vec2 centre, float delay = 0);
 /// Takes the lantern or the lantern shot out of the cell where a blast starts; a ghost that the shot displaced returns.
 void clearBlastCentre(Board& board, Cell cell);
 
-/// If the turn has met any gift bags, waits as long as they take after the blast's end.
+/// If the turn has met any gift bags, adds as long as they take to the turn's `blastEndTime`, and waits for that.
 void waitForGiftBags(Board& board, float seconds = giftBagSeconds);
 /// Ends the turn after `pendingEffectTime` or `wait`, whichever is longer, and after the lanterns that were set off.
 void endBlastTurn(Board& board, float wait = 0);
