@@ -97,6 +97,7 @@ TEST_F(BoardLanterns, ThoseOnTheBoardGoOffWhenAShotLandsBeside) {
          {"** Sw . B= B] B"}},
         {"a stone only loses its cover", {"B B# B B B", ". Ly"}, {2, 2}, {"B B . B B"}},
         {"leaves and grass go", {"B B\" Lf B B B B", ". Lr"}, {2, 2}, {". B . . B B B"}},
+        {"a yellow one bursts only the last leaf around it", {"B ** Lf Ly Lf B B"}, {1, 3}, {"B ** Lf . . B B"}},
         {"a key opens its chain", {"G= G= B=o B", ". . Lg"}, {2, 2}, {"G G . B"}},
     };
     for (const Case& test : cases) {
