@@ -6,6 +6,7 @@
 #include "board/kinds/gift_bag_rule.h"
 #include "engine/anim/rig.h"
 #include "engine/io/files.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -176,6 +177,22 @@ TEST_F(BoardKinds, ACounterCountsInTheLowestRowsAndDrainsTheLanterns) {
     EXPECT_EQ(rows()[0], "B N4") << "eight rows above the lowest";
     EXPECT_EQ(rows()[1], "B");
     EXPECT_EQ(host->times("drain"), 1);
+}
+
+TEST_F(BoardKinds, ACounterThatComesIntoTheZoneGlowsButWaitsForItsKind) {
+    Rows column(10, "B");
+    column[1] = "B N4";
+    column[9] = "R R";
+    play(column);
+    const auto counter = [this] { return board().bubbleAt({1, 1}); };
+    const auto glows = [&] { return counter()->childByTag(132)->visible(); };
+    const auto value = [&] { return counter()->childByTag<engine::TextWidget>(number(lastCounter))->text(); };
+    EXPECT_FALSE(glows());
+    shootAt({9, 2});
+    ASSERT_EQ(rows().size(), 9);
+    pass();
+    EXPECT_TRUE(glows()) << "in the lowest eight rows";
+    EXPECT_EQ(value(), "4") << "no counter of its kind was there when the board last moved";
 }
 
 TEST_F(BoardKinds, ALeafPlantsAndGrowsOneNeighbourAtATime) {
