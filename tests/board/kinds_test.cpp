@@ -259,6 +259,18 @@ TEST_F(BoardKinds, TheLastShotsElvesMayStillWin) {
     EXPECT_EQ(host->times("lost"), 0);
 }
 
+TEST_F(BoardKinds, TheElvesOfAWinningShotStayWhereTheyAppeared) {
+    start(sketchLevel({". . R R@ . E% **"}, "pandas 1\norder R R R"));
+    ASSERT_EQ(countOf(elf), 1);
+    shootAt({1, 2});
+    ASSERT_TRUE(board().isWon());
+    game->wait(2);
+    const auto elves = std::ranges::count_if(board().children(), [](const auto& child) {
+        return dynamic_cast<const engine::Rig*>(child.get()) && child->visible() && child->scaleX() == 1.5F;
+    });
+    EXPECT_EQ(elves, 1);
+}
+
 TEST_F(BoardKinds, ElvesWithoutATargetGiveTheTurnBack) {
     start(sketchLevel({". . R R . E% **"}, "pandas 1\norder R R R"));
     const auto visibleRigs = [this] {

@@ -25,7 +25,7 @@ public:
     void awaitSending();
     /// Sends those that wait after a while; any released later go at once.
     void sendAfter(float seconds);
-    /// The level is won: none flies any more.
+    /// The level is won: none flies any more, and those out stay where they are.
     void dismiss();
 
 private:
