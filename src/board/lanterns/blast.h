@@ -42,6 +42,8 @@ struct HitRule {
     std::optional<float> blastEnd;
     bool marksChains = true;
     bool bringsSeeds = false;
+    /// A yellow lantern shot that lies in the area goes without bursting.
+    bool yellowShotsVanish = false;
 };
 
 /// The hits of one lantern effect or tool, and what they ask of the end of the turn.
