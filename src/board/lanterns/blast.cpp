@@ -51,7 +51,7 @@ bool Blast::hit(Cell cell, float wait) {
 
 void Blast::hitOrdinary(Cell cell, float wait) {
     const Piece piece = board_.grid.pieceAt(cell);
-    if (piece.kind == BubbleType::yellowShot && rule_.yellowShotsVanish) return board_.grid.discard(cell);
+    if (piece.kind == BubbleType::yellowShot && !rule_.marksChains) return board_.grid.discard(cell);
     if (roleOf(piece) == Role::stone && rule_.stone)
         return deleteDereferenceBubbleAni(board_, cell, wait + *rule_.stone);
     if (roleOf(piece) == Role::starWall) return;

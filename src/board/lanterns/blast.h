@@ -40,10 +40,9 @@ struct HitRule {
     float burst = 0;
     /// When a quick reaction counts for the turn's `blastEndTime`; without it, not at all.
     std::optional<float> blastEnd;
+    /// Lines and bands leave chains unmarked, and let a yellow lantern shot in their way go without bursting.
     bool marksChains = true;
     bool bringsSeeds = false;
-    /// A yellow lantern shot that lies in the area goes without bursting.
-    bool yellowShotsVanish = false;
 };
 
 /// The hits of one lantern effect or tool, and what they ask of the end of the turn.

@@ -14,13 +14,8 @@ constexpr float flameFrameSeconds = 0.05F;
 constexpr Flipbook flameRises{"eve_doorm_medial_axis", 14, 0.025F}, flameDies{"ins_orang_memberwise", 9, 0.035F};
 constexpr Flipbook fireball{"soo_strin_dereference", 12, 0.04F};
 
-constexpr HitRule lineHit{.pace = 0.1F,
-                          .handover = 0.2F,
-                          .stone = 0.6F,
-                          .burst = 0.6F,
-                          .blastEnd = 0,
-                          .marksChains = false,
-                          .yellowShotsVanish = true};
+constexpr HitRule lineHit{
+    .pace = 0.1F, .handover = 0.2F, .stone = 0.6F, .burst = 0.6F, .blastEnd = 0, .marksChains = false};
 constexpr HitRule columnHit{.pace = 0.2F, .blastEnd = 0};
 
 /// A flame that points away from the middle of the blast.

@@ -7,27 +7,16 @@ namespace {
 
 constexpr HitRule lateColumnHit{.pace = 0.3F};
 constexpr HitRule wideColumnHit{.pace = 0.3F, .panda = 0.2F};
-constexpr HitRule bandHit{.pace = 0.1F,
-                          .handover = 0.2F,
-                          .stone = std::nullopt,
-                          .burst = 0.6F,
-                          .marksChains = false,
-                          .yellowShotsVanish = true};
-constexpr HitRule patientBandHit{.pace = 0.1F,
-                                 .handover = 0.2F,
-                                 .stone = 0.6F,
-                                 .burst = 0.6F,
-                                 .blastEnd = 0.2F,
-                                 .marksChains = false,
-                                 .yellowShotsVanish = true};
+constexpr HitRule bandHit{.pace = 0.1F, .handover = 0.2F, .stone = std::nullopt, .burst = 0.6F, .marksChains = false};
+constexpr HitRule patientBandHit{
+    .pace = 0.1F, .handover = 0.2F, .stone = 0.6F, .burst = 0.6F, .blastEnd = 0.2F, .marksChains = false};
 constexpr HitRule thickLineHit{.pace = 0.18F,
                                .panda = 0.2F,
                                .handover = 0.2F,
                                .stone = 0.18F,
                                .burst = 0.18F,
                                .blastEnd = 0.2F,
-                               .marksChains = false,
-                               .yellowShotsVanish = true};
+                               .marksChains = false};
 
 float secondsToCross(Cell centre) {
     return 0.15F * columnsToFarWall(centre) + 0.35F;

@@ -11,8 +11,7 @@ namespace {
 
 constexpr Sound sweepSound{"zemko_pa_ins_heap", SoundKind::ogg}, sparkleSound{"zemko_pa_bat_shoulder", SoundKind::ogg};
 constexpr int effectZ = 150;
-constexpr HitRule stretchHit{
-    .pace = 0.1F, .handover = 0.2F, .blastEnd = 0, .marksChains = false, .yellowShotsVanish = true};
+constexpr HitRule stretchHit{.pace = 0.1F, .handover = 0.2F, .blastEnd = 0, .marksChains = false};
 
 void showSweep(Board& board, Vec2 place) {
     playSoundSurvey(sweepSound);
