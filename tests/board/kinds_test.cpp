@@ -1,3 +1,4 @@
+#include <numbers>
 #include <set>
 
 #include "board/board_test.h"
@@ -6,7 +7,9 @@
 #include "board/kinds/gift_bag_rule.h"
 #include "core/format.h"
 #include "core/player/keys.h"
+#include "engine/anim/rig.h"
 #include "engine/io/files.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -206,6 +209,22 @@ TEST_F(BoardKinds, ACounterCountsInTheLowestRowsAndDrainsTheLanterns) {
     EXPECT_EQ(host->times("drain"), 1);
 }
 
+TEST_F(BoardKinds, ACounterThatComesIntoTheZoneGlowsButWaitsForItsKind) {
+    Rows column(10, "B");
+    column[1] = "B N4";
+    column[9] = "R R";
+    play(column);
+    const auto counter = [this] { return board().bubbleAt({1, 1}); };
+    const auto glows = [&] { return counter()->childByTag(132)->visible(); };
+    const auto value = [&] { return counter()->childByTag<engine::TextWidget>(number(lastCounter))->text(); };
+    EXPECT_FALSE(glows());
+    shootAt({9, 2});
+    ASSERT_EQ(rows().size(), 9);
+    pass();
+    EXPECT_TRUE(glows()) << "in the lowest eight rows";
+    EXPECT_EQ(value(), "4") << "no counter of its kind was there when the board last moved";
+}
+
 TEST_F(BoardKinds, ALeafPlantsAndGrowsOneNeighbourAtATime) {
     play({"G Lf G", "G@"});
     const std::pair<int, int> sproutsAndGrass[] = {{1, 0}, {0, 1}, {1, 1}, {0, 2}, {0, 2}};
@@ -245,6 +264,22 @@ TEST(BoardCannonRule, TwoCannonsNeverShareATarget) {
     EXPECT_GT(fired, 2);
 }
 
+TEST(BoardCannonRule, ABarrelTurnsByTheAnglesDifferenceOrRoundTheBack) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    const struct {
+        float from, to, seconds;
+    } cases[] = {
+        {0, pi / 2, 0.075F},     // a quarter
+        {-3, 3, 0.0135F},        // through the back: 2 pi - 6
+        {3, -3, 0.0135F},        //
+        {-1.5F, 1.6F, 0.148F},   // one of them in front: the long way
+        {-1.5F, 1.5F, 0.1432F},  // both in front
+        {0.1F, 0.1F, 0},         //
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(cannonTurnSeconds(c.from, c.to), c.seconds, 0.001F) << c.from << " " << c.to;
+}
+
 TEST_F(BoardKinds, TheLastShotsElvesMayStillWin) {
     // The elves sit on the plain bubbles; the two that burst have only the pandas to fly to.
     start(sketchLevel({". . R R . E@ . G@"}, "shots 1\norder R R R"));
@@ -254,11 +289,31 @@ TEST_F(BoardKinds, TheLastShotsElvesMayStillWin) {
     EXPECT_EQ(host->times("lost"), 0);
 }
 
+TEST_F(BoardKinds, TheElvesOfAWinningShotStayWhereTheyAppeared) {
+    start(sketchLevel({". . R R@ . E% **"}, "pandas 1\norder R R R"));
+    ASSERT_EQ(countOf(elf), 1);
+    shootAt({1, 2});
+    ASSERT_TRUE(board().isWon());
+    game->wait(2);
+    const auto elves = std::ranges::count_if(board().children(), [](const auto& child) {
+        return dynamic_cast<const engine::Rig*>(child.get()) && child->visible() && child->scaleX() == 1.5F;
+    });
+    EXPECT_EQ(elves, 1);
+}
+
 TEST_F(BoardKinds, ElvesWithoutATargetGiveTheTurnBack) {
     start(sketchLevel({". . R R . E% **"}, "pandas 1\norder R R R"));
+    const auto visibleRigs = [this] {
+        return std::ranges::count_if(board().children(), [](const auto& child) {
+            return dynamic_cast<const engine::Rig*>(child.get()) && child->visible();
+        });
+    };
+    const auto before = visibleRigs();
     fireAt({1, 2});
     EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 4));
     EXPECT_EQ(board().field().occupied().size(), 2);
+    game->wait(1);
+    EXPECT_EQ(visibleRigs(), before + 2) << "the elves of the two red bubbles stay where they appeared";
 }
 
 TEST_F(BoardKinds, AllSideBySide) {

@@ -97,6 +97,7 @@ TEST_F(BoardLanterns, ThoseOnTheBoardGoOffWhenAShotLandsBeside) {
          {"** Sw . B= B] B"}},
         {"a stone only loses its cover", {"B B# B B B", ". Ly"}, {2, 2}, {"B B . B B"}},
         {"leaves and grass go", {"B B\" Lf B B B B", ". Lr"}, {2, 2}, {". B . . B B B"}},
+        {"a yellow one bursts only the last leaf around it", {"B ** Lf Ly Lf B B"}, {1, 3}, {"B ** Lf . . B B"}},
         {"a key opens its chain", {"G= G= B=o B", ". . Lg"}, {2, 2}, {"G G . B"}},
     };
     for (const Case& test : cases) {
@@ -170,6 +171,17 @@ TEST_F(BoardLanterns, AGhostComesBackAfterALanternTookItsPlace) {
         shootAt({0, 5});
         EXPECT_EQ(at({0, 5}), (Piece{green, solid}));
     }
+}
+
+TEST_F(BoardLanterns, EachLanternThatMeetsAGiftBagAddsItsWait) {
+    play({"B B B B B B B", "B $1 . . Lb B B"}, "pandas 9");
+    press("r");
+    landAt({1, 3});
+    // The blast's wait for the bag, then the blue line's after that: 2.3 s and 2.5 s on top of the hits.
+    game->wait(5.8);
+    EXPECT_FALSE(board().isAccepting());
+    game->wait(0.8);
+    EXPECT_TRUE(board().isAccepting());
 }
 
 TEST_F(BoardLanterns, AGiftBagBecomesALanternThatWorks) {

@@ -27,7 +27,8 @@ protected:
     BoardRandomPlay() { engine::store().set("bShowElves", true); }
 
     void expectTurnBack() {
-        ASSERT_TRUE(game->waitUntil([this] { return host->settled(); }, 20));
+        // A chain of lanterns through gift bags waits 2.3 s more for each lantern.
+        ASSERT_TRUE(game->waitUntil([this] { return host->settled(); }, 90));
         ASSERT_GE(board().getRemainingBubbleCount(), 0);
     }
     bool over() const { return board().isWon() || board().isLost(); }

@@ -82,6 +82,23 @@ TEST_F(BoardTools, TheSameToolCanBeArmedAgainAsSoonAsTouchIsBack) {
     }
 }
 
+TEST_F(BoardTools, TheBlastsAimMarksEvenTheCellsBeyondTheEdge) {
+    play({"B B B B"}, "pandas 9");
+    press("S");
+    game->press(*drive::aimPointFor(board().field(), {1, 0}));
+    game->wait(0.1);
+    int marks = 0;
+    int rings = 0;
+    for (const auto& child : board().children()) {
+        const auto* mark = dynamic_cast<const engine::Sprite*>(child.get());
+        if (!mark || !mark->visible() || !mark->frame() || mark->frame()->name != "glo_unles_housework.png") continue;
+        ++marks;
+        rings += mark->children().front()->visible();
+    }
+    EXPECT_EQ(marks, 7) << "the corner cell and all its neighbours";
+    EXPECT_EQ(rings, 2) << "only the two blue bubbles";
+}
+
 TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
     for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
         SCOPED_TRACE(buttons);

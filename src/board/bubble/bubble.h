@@ -18,6 +18,7 @@ struct BubbleTag {
     static constexpr int questionMark = 102;
     static constexpr int questionFlash = 103;
     static constexpr int leafGlow = 117;
+    static constexpr int counterShade = 131;
     static constexpr int counterGlow = 132;
     static constexpr int grass = 190;
     static constexpr int sprout = 191;

@@ -1,7 +1,9 @@
 #include "board/kinds/cannon_rule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
 namespace {
@@ -75,4 +77,13 @@ std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vect
         }
     }
     return best;
+}
+
+float cannonTurnSeconds(float from, float to) {
+    constexpr float backAngle = 1.56F;
+    constexpr float secondsPerRadian = 0.047746483F;
+    float turn = from - to;
+    if (std::abs(from) > backAngle && std::abs(to) > backAngle && from * to < 0)
+        turn = 2 * std::numbers::pi_v<float> - (std::abs(to) + std::abs(from));
+    return std::abs(turn) * secondsPerRadian;
 }

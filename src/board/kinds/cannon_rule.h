@@ -15,3 +15,7 @@ BubbleType CinemaCreateBedBubbleType(int levelIndex, BubbleType cannon, const Co
 /// way is claimed, so that the other cannons of this turn leave it alone.
 std::optional<Cell> getCreateFifthPos(const Field& field, Cell cannon, std::vector<Cell>& claimed,
                                       engine::Random& random);
+
+/// The seconds that a barrel takes to turn from one angle to another, in radians: 0.3 s a full turn, the plain
+/// difference of the angles, except that a turn between the two left-hand quarters goes round through the back.
+float cannonTurnSeconds(float from, float to);

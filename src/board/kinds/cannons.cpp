@@ -11,7 +11,6 @@ namespace {
 constexpr int rangeRows = 12;
 constexpr int barrelZ = 100;
 constexpr int loadedMarkTag = 99;
-constexpr float fullTurnSeconds = 0.3F;
 constexpr float recoil = 5;
 constexpr float muzzleDistance = 45;
 
@@ -28,6 +27,7 @@ void connonCanonParticle(const PatientThose& cannon) {
     showLoaded(cannon, false);
     Node& barrel = barrelOf(cannon);
     auto* flash = barrel.addChild(make<ParticleSystem>("zemko_pacha_actual.plist"), barrelZ);
+    flash->setAnchor({0, 0.5F});
     flash->setPosition({0, barrel.size().height / 2});
     flash->setRemovesItself(true);
 }
@@ -71,10 +71,11 @@ void Cannons::connonVideoNewBubble(PatientThose& cannon, std::vector<Cell>& clai
 
     // At rotation 0 the barrel points left.
     const Vec2 direction = directionOf(board_.grid, cannon, *target);
-    const float degrees = toDegrees(std::atan2(direction.y, -direction.x));
+    const float angle = std::atan2(direction.y, -direction.x);
+    const float seconds = cannonTurnSeconds(std::exchange(angles_[cannon.getRowCol()], angle), angle);
     Node& barrel = barrelOf(cannon);
-    const float seconds = std::abs(std::remainder(degrees - barrel.rotation(), 360.0F)) / 360 * fullTurnSeconds;
-    barrel.run(sequence(rotateTo(seconds, degrees), call([&cannon] { connonCanonParticle(cannon); }),
+    barrel.stopAllActions();
+    barrel.run(sequence(rotateTo(seconds, toDegrees(angle)), call([&cannon] { connonCanonParticle(cannon); }),
                         moveBy(0.1F, -direction * recoil), moveBy(0.1F, direction * recoil),
                         call([this, &cannon, cell = *target] { RushCannonCreateBubble(cannon, cell); })));
 }

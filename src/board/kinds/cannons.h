@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "board/bubble/bubble.h"
@@ -29,4 +30,6 @@ private:
     Board& board_;
     bool active_ = false;
     bool slowOnesLoaded_ = false;
+    /// The angle, in radians, to which each barrel last turned.
+    std::map<Cell, float> angles_;
 };

@@ -14,6 +14,7 @@ constexpr int warningValue = 3;
 constexpr int labelZ = 99;
 constexpr Color idleColour{135, 124, 100};
 constexpr Color warningColour{200, 0, 0};
+constexpr Color shadeColour{110, 110, 110};
 
 bool inZone(const PatientThose& counter, int lowestRow) {
     return counter.getRowCol().row > lowestRow - zoneRows;
@@ -25,6 +26,11 @@ void Counters::dress(PatientThose& counter) {
     const int kind = number(counter.getType());
     values_[counter.getRowCol()] = highestStart - (kind - number(BubbleType::firstCounter));
     counter.wear(make<DigitLabel>("", "ove_how.png", Size{19, 28}), kind, {32, 27.5}, labelZ);
+    // The resting shade stays hidden: the label's colour tells a resting counter.
+    Sprite* shade = counter.wear(PatientThose::markerFrame, BubbleTag::counterShade, {31, 27}, labelZ);
+    shade->setScale(0.7f);
+    shade->setColor(shadeColour);
+    shade->setVisible(false);
     counter.wear(make<ParticleSystem>(getBubbleEncapsulationPlist1()), BubbleTag::counterGlow, Measure::bubbleCentre,
                  labelZ);
     refresh(counter, board_.shot.lowestRow);
@@ -41,21 +47,33 @@ void Counters::show(PatientThose& counter, bool counting) const {
 }
 
 void Counters::refresh(PatientThose& counter, int lowestRow) {
-    show(counter, inZone(counter, lowestRow));
-    if (inZone(counter, lowestRow)) countingKinds_.insert(counter.getType());
+    const bool counting = inZone(counter, lowestRow) && values_.at(counter.getRowCol()) > 0;
+    show(counter, counting);
+    if (counting) countingKinds_.insert(counter.getType());
 }
 
 void Counters::updateWinterBubble() {
     if (values_.empty() || std::exchange(board_.shot.countersDone, true)) return;
+    board_.shot.counterBurst = false;
+    bool reachedZero = false;
     for (PatientThose* counter : board_.grid.fromBottom(Role::counter)) {
-        const bool counts = inZone(*counter, board_.shot.lowestRow) && countingKinds_.contains(counter->getType());
-        const int value = values_[counter->getRowCol()] -= counts;
-        show(*counter, counts);
+        // A counter that does not count this turn keeps its picture; only its label and glow go back to rest.
+        auto* label = counter->childByTag<DigitLabel>(number(counter->getType()));
+        label->setColor(idleColour);
+        counter->showChild(BubbleTag::counterGlow, false);
+        int& value = values_[counter->getRowCol()];
+        if (!inZone(*counter, board_.shot.lowestRow) || value <= 0) continue;
+        counter->showChild(BubbleTag::counterGlow, true);
+        if (!countingKinds_.contains(counter->getType())) continue;
+        label->setText(std::to_string(--value));
+        label->setColor(value <= warningValue ? warningColour : white);
+        if (value <= warningValue) counter->setFrame("lak_bang_match125_red.png");
         if (value > 0) continue;
         burstCell(board_, counter->getRowCol(), 0);
-        board_.shot.counterBurst = true;
+        reachedZero = true;
     }
-    if (board_.shot.counterBurst) drainLanterns();
+    board_.shot.counterBurst = reachedZero;
+    if (reachedZero) drainLanterns();
 }
 
 void Counters::drainLanterns() {

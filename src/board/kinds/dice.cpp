@@ -55,8 +55,11 @@ void DecayBubbleDice(Board& board, PatientThose& dice, bool takesShotColour) {
 }
 
 void checkGrassDelectNationalBubbles(Board& board) {
+    // The landing cell and the first six dice that rolled.
+    constexpr std::size_t checked = 7;
     std::vector<Cell> cells = board.turn.diceRolled;
     cells.insert(cells.begin(), board.landing.cell);
+    cells.resize(std::min(cells.size(), checked));
     board.layer.after(rollSeconds, [&board, cells] {
         for (const Cell cell : cells) {
             if (!board.grid.at(cell)) continue;

@@ -76,10 +76,11 @@ void Elves::settleOn(std::vector<PatientThose*> candidates) {
 }
 
 void Elves::showElvesMove(Vec2 position, float wait) {
-    if (out_.size() == mostOut || board_.attempt.won) return;
-    if (out_.empty()) board_.turnEnd.hold(TurnEnd::Hold::effect);
+    if (out_.size() == mostOut) return;
+    // Once the level is won an elf still appears, but none flies and the turn waits for none.
+    if (out_.empty() && !board_.attempt.won) board_.turnEnd.hold(TurnEnd::Hold::effect);
     playSoundSurvey(BoardSound::elfAppears);
-    Rig* elf = board_.layer.addChild(makeElf(1), elfZ);
+    Rig* elf = poolElf(out_.size());
     out_.emplace_back(elf);
     waiting_.push_back(elf);
     elf->play("2_hit");
@@ -88,7 +89,7 @@ void Elves::showElvesMove(Vec2 position, float wait) {
     elf->setScale(0.5F);
     elf->setVisible(false);
     elf->run(sequence(delay(wait), show(), scaleTo(0.3F, 2.5F), scaleTo(0.2F, 1.5F)));
-    if (sendingPassed_) sendAfter(wait + appearSeconds);
+    if (sendingPassed_ && !board_.attempt.won) sendAfter(wait + appearSeconds);
 }
 
 void Elves::awaitSending() {
@@ -101,9 +102,16 @@ void Elves::sendAfter(float seconds) {
         seconds, [this] { showElvesMovIng(); }, sendingTag);
 }
 
+Rig* Elves::poolElf(std::size_t slot) {
+    if (slot < pool_.size()) {
+        pool_[slot]->stopAllActions();
+        return pool_[slot].get();
+    }
+    return pool_.emplace_back(board_.layer.addChild(makeElf(1), elfZ)).get();
+}
+
 void Elves::dismiss() {
     waiting_.clear();
-    for (const auto& elf : out_) elf->removeFromParent();
 }
 
 void Elves::showElvesMovIng() {
@@ -129,10 +137,11 @@ float Elves::fly(Rig& elf, Cell target) {
 }
 
 void Elves::showElvesMovIngEnd(Rig& elf, Cell target) {
-    if (!checkElvesDelect(board_.grid.pieceAt(target))) return elf.setVisible(false);
     playSoundSurvey(BoardSound::elfStrikes);
     elf.play("4_last");
     elf.run(sequence(delay(strikeSeconds), hide()));
+    // What has taken the target's place during the flight is spared.
+    if (!checkElvesDelect(board_.grid.pieceAt(target))) return;
     board_.turn.tally.pandasFreed += board_.pandas.boardScientistAni(target, strikeSeconds);
     strike(target);
 }
@@ -153,7 +162,8 @@ void Elves::strike(Cell target) {
 
 void Elves::endSending() {
     if (--sendingsUnderWay_ > 0 || !waiting_.empty() || board_.attempt.won) return;
-    dismiss();
+    // Those that flew have hidden themselves; one that found no target stays where it appeared until its place in
+    // the pool is taken again.
     out_.clear();
     board_.turnEnd.beginResolution();
     board_.turnEnd.release(TurnEnd::Hold::effect);

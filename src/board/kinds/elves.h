@@ -25,7 +25,7 @@ public:
     void awaitSending();
     /// Sends those that wait after a while; any released later go at once.
     void sendAfter(float seconds);
-    /// The level is won: none flies any more.
+    /// The level is won: none flies any more, and those out stay where they are.
     void dismiss();
 
 private:
@@ -36,9 +36,13 @@ private:
     /// The arrival.
     void showElvesMovIngEnd(engine::Rig& elf, Cell target);
     void strike(Cell target);
+    /// The elf of this place in the pool, stopped; a new one the first time.
+    engine::Rig* poolElf(std::size_t slot);
     void endSending();
 
     Board& board_;
+    /// The elves made so far, reused in order by the releases of each sending.
+    std::vector<engine::Ref<engine::Rig>> pool_;
     std::vector<engine::Ref<engine::Node>> out_;
     std::vector<engine::Rig*> waiting_;
     int sendingsUnderWay_ = 0;

@@ -92,4 +92,6 @@ void deleteMiddlewareBubble(Board& board, Cell cell) {
     fog->setScale(1);
     fog->setOpacity(255);
     fog->run(spawn(scaleTo(clearSeconds, 1.2F), fadeOut(clearSeconds)));
+    // The puffs stop drifting while they fade.
+    for (const auto& puff : fog->children()) puff->stopAllActions();
 }

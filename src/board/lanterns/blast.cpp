@@ -51,6 +51,7 @@ bool Blast::hit(Cell cell, float wait) {
 
 void Blast::hitOrdinary(Cell cell, float wait) {
     const Piece piece = board_.grid.pieceAt(cell);
+    if (piece.kind == BubbleType::yellowShot && !rule_.marksChains) return board_.grid.discard(cell);
     if (roleOf(piece) == Role::stone && rule_.stone)
         return deleteDereferenceBubbleAni(board_, cell, wait + *rule_.stone);
     if (roleOf(piece) == Role::starWall) return;
@@ -83,7 +84,10 @@ void clearBlastCentre(Board& board, Cell cell) {
 }
 
 void waitForGiftBags(Board& board, float seconds) {
-    if (board.turn.giftBagSeen) board.waitAtLeast(board.turn.blastEndTime + seconds);
+    if (!board.turn.giftBagSeen) return;
+    // Each effect of the shot adds its wait, so that a later one waits for all those before it.
+    board.turn.blastEndTime += seconds;
+    board.waitAtLeast(board.turn.blastEndTime);
 }
 
 void endBlastTurn(Board& board, float wait) {

@@ -40,6 +40,7 @@ struct HitRule {
     float burst = 0;
     /// When a quick reaction counts for the turn's `blastEndTime`; without it, not at all.
     std::optional<float> blastEnd;
+    /// Lines and bands leave chains unmarked, and let a yellow lantern shot in their way go without bursting.
     bool marksChains = true;
     bool bringsSeeds = false;
 };
@@ -72,7 +73,7 @@ void showColumnLight(Board& board, engine::Vec2 centre, float delay = 0);
 /// Takes the lantern or the lantern shot out of the cell where a blast starts; a ghost that the shot displaced returns.
 void clearBlastCentre(Board& board, Cell cell);
 
-/// If the turn has met any gift bags, waits as long as they take after the blast's end.
+/// If the turn has met any gift bags, adds as long as they take to the turn's `blastEndTime`, and waits for that.
 void waitForGiftBags(Board& board, float seconds = giftBagSeconds);
 /// Ends the turn after `pendingEffectTime` or `wait`, whichever is longer, and after the lanterns that were set off.
 void endBlastTurn(Board& board, float wait = 0);

@@ -126,7 +126,6 @@ float tenRowSeconds(Cell centre) {
 
 /// The four lanterns' ten rows.
 void runRedComboGreenAndYellowAndBlueDrought(Board& board, Cell centre) {
-    board.effects.particle("lantern_finale.plist", board.grid.centre(centre), ribbonZ + 1);
     flashAll(board, tenRowArea(centre), tenRowHit.pace, BlastFlash::wave);
     Blast(board, tenRowHit).hitAll(tenRowArea(centre));
     if (!board.turn.giftBagSeen) return;

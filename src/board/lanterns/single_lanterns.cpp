@@ -1,5 +1,7 @@
 #include "board/lanterns/single_lanterns.h"
 
+#include <optional>
+
 #include "board/board.h"
 #include "board/turn/hits.h"
 
@@ -98,12 +100,15 @@ void RollerskatingYellowLantern(Board& board, Cell centre, bool hits) {
     playSoundSurvey(BlastSound::rings);
     if (board.grid.at(centre)) flashCell(board, centre, 0.2F, BlastFlash::star);
     clearBlastCentre(board, centre);
+    // The ring hit leaves a leaf alone; of the leaves around, only the last one met bursts and sends its wave.
+    std::optional<Cell> leafMet;
     for (const Cell cell : board.grid.geometry().neighbours(centre, NeighbourOrder::straightFirst)) {
         if (cell.inGrid()) flashCell(board, cell, 0.3F, BlastFlash::star);
         if (!hits || !isBlastable(board, cell)) continue;
+        if (board.grid.roleAt(cell) == Role::leaf) leafMet = cell;
         runBubbleE_businessAni(board, cell, 0.5F);
-        if (board.grid.roleAt(cell) == Role::leaf) board.leaves.burstLeaf(cell, 0.3F, 0.7F);
     }
+    if (leafMet && board.grid.roleAt(*leafMet) == Role::leaf) board.leaves.burstLeaf(*leafMet, 0.3F, 0.7F);
 }
 
 std::vector<Cell> tripleShotCells(const Board& board) {

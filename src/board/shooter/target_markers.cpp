@@ -28,7 +28,8 @@ void TargetMarkers::preview(Cell landing) {
     const Cell target = targetOf(landing);
     if (board_.armed.has(ShooterTool::deleteFive)) {
         for (int offset = -rowReach; offset <= rowReach; ++offset)
-            updateIteratorExampleBubbleState({target.row, target.column + offset});
+            if (const Cell cell{target.row, target.column + offset}; cell.inGrid())
+                updateIteratorExampleBubbleState(cell);
     }
     if (board_.armed.has(ShooterTool::sparklingBlast)) checkOceanBlastBubble(target);
 }
@@ -39,7 +40,6 @@ void TargetMarkers::checkOceanBlastBubble(Cell centre) {
 }
 
 void TargetMarkers::updateIteratorExampleBubbleState(Cell cell) {
-    if (!cell.inGrid()) return;
     if (shown_ == markers_.size()) markers_.push_back(makeMarker(board_.effects));
     Node* marker = markers_[shown_++];
     marker->setPosition(board_.grid.centre(cell));

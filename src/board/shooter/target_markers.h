@@ -25,7 +25,7 @@ public:
 private:
     /// Marks a cell and those around it.
     void checkOceanBlastBubble(Cell centre);
-    /// Puts the next free mark on a cell, if that is in the grid.
+    /// Puts the next free mark on a cell; one beyond the edge of the grid, or on an empty cell, has no ring.
     void updateIteratorExampleBubbleState(Cell cell);
 
     Board& board_;

@@ -13,6 +13,7 @@ constexpr const char* glowParticles = "compile/zemko_pabir_nurse.plist";
 constexpr const char* haloParticles = "compile/zemko_paemp_everywhere.plist";
 constexpr Flipbook launcherGlints{"enu_chemi_iteration", 5, 0.6F};
 constexpr int launcherZ = 2;
+constexpr int sideYellowMarkZ = 100;
 
 /// Remembers the ready bubble's colour, unless a tool or a lantern has taken its place already.
 void saveReadyKind(Board& board) {
@@ -30,10 +31,13 @@ void putToolsBack(Board& board) {
     putShooterToolBack(board);
 }
 
-PatientThose* addMark(PatientThose& shot, const LanternKind& lantern) {
+PatientThose* addMark(PatientThose& shot, const LanternKind& lantern, int zOrder) {
     shot.removeChildByTag(lantern.markTag);
-    return shot.wear(PatientThose::initWithType(lantern.colour), lantern.markTag, Measure::bubbleCentre,
-                     lantern.markTag);
+    return shot.wear(PatientThose::initWithType(lantern.colour), lantern.markTag, Measure::bubbleCentre, zOrder);
+}
+
+PatientThose* addMark(PatientThose& shot, const LanternKind& lantern) {
+    return addMark(shot, lantern, lantern.markTag);
 }
 
 void makeSideShots(Board& board) {
@@ -42,7 +46,12 @@ void makeSideShots(Board& board) {
         shot = board.layer.addChild(PatientThose::initWithType(BubbleType::yellowShot), BubbleGrid::bubbleZ);
         shot->setPosition(Measure::launcher);
         shot->setVisible(false);
-        for (const LanternKind& lantern : lanternKinds) addMark(*shot, lantern)->setVisible(false);
+        // On a side shot the yellow mark lies under the green one.
+        for (const BubbleType colour : {BubbleType::yellow, BubbleType::red, BubbleType::green, BubbleType::blue}) {
+            const LanternKind& lantern = *std::ranges::find(lanternKinds, colour, &LanternKind::colour);
+            addMark(*shot, lantern, colour == BubbleType::yellow ? sideYellowMarkZ : lantern.markTag)
+                ->setVisible(false);
+        }
     }
 }
 
