@@ -146,18 +146,18 @@ TEST_F(BoardLanterns, GreenAndYellowLeaveTheTurnToAGreenLanternThatTheyReach) {
 }
 
 TEST_F(BoardLanterns, TheYellowShotWaitsForASideShotThatFliesFarther) {
-    Rows pillar(7, ". . . . . B");
+    Rows pillar(11, ". . . . . B");
     pillar[0] = "G@ G G G G G G G G G";
     play(pillar);
     press("y");
-    fireAt({7, 5});
+    fireAt({11, 5});
     const int before = bubbleCount();
     ASSERT_TRUE(game->waitUntil([&] { return bubbleCount() > before; }));
     game->wait(0.25);
-    EXPECT_EQ(at({6, 5}).kind, blue) << "the middle shot lies in its cell, and waits";
+    EXPECT_EQ(at({10, 5}).kind, blue) << "the middle shot lies in its cell, and waits";
     settle();
-    EXPECT_EQ(at({6, 5}).kind, none);
-    EXPECT_EQ(rows()[0], "G@ . . G G G G G G G");
+    EXPECT_EQ(at({10, 5}).kind, none);
+    EXPECT_EQ(rows()[0], "G@ . . G G G G G G") << "each side shot's ring";
     game->wait(3);
     expectNoStrays();
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr int reach = 13;
 constexpr float burnDelay = 0.05F;
 constexpr float afterglowSeconds = 0.6F;
+constexpr float burnFade = 0.3F;
 
 }  // namespace
 
@@ -89,8 +90,12 @@ void Fireball::end(bool giftBagOpened) {
     board_.flight.stop();
     if (pass.lastBurnt) BenefitTheBubble(board_, *pass.lastBurnt);
     board_.grid.forEach([this](PatientThose& bubble) {
-        if (bubble.getFireball() && bubble.role() != Role::giftBag) board_.grid.empty(bubble.getRowCol());
+        if (!bubble.getFireball()) return;
         bubble.setFireball(false);
+        board_.grid.empty(bubble.getRowCol());
+        // Whatever a burnt bag shows would otherwise stay on the board, outside the grid.
+        if (bubble.role() == Role::giftBag || bubble.getGiftBag())
+            bubble.run(engine::sequence(engine::fadeOut(burnFade), engine::removeSelf()));
     });
     board_.queue.ready().removeFromParent();
     board_.queue.restoreReadyBubble();

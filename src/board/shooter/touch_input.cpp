@@ -77,9 +77,11 @@ void TouchInput::aimAt(Vec2 point, Vec2 direction) {
 }
 
 void TouchInput::onTouchEnded(Vec2 point) {
-    const bool refused = !gateOpen() || board_.guide.fireballMeetsWall();
+    if (!gateOpen() || board_.guide.fireballMeetsWall()) {
+        if (board_.guide.fireballMeetsWall()) board_.guide.hideLine();
+        return;
+    }
     board_.guide.hideLine();
-    if (refused) return;
     board_.scene->showTopThick();
 
     if (board_.hud->tipState().aimTip) stepAimTip(point);
