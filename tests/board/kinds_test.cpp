@@ -4,6 +4,7 @@
 #include "board/kinds/cannon_rule.h"
 #include "board/kinds/gift_bag_rule.h"
 #include "engine/io/files.h"
+#include "engine/particles/particle_system.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST_F(BoardKinds, ASkullLosesTheLevelUnlessTheShotWins) {
     play({". . XX R@ R"}, "pandas 1");
     shootAt({1, 2});
     EXPECT_TRUE(board().isWon());
+}
+
+TEST_F(BoardKinds, ASkullSmokesWhereItWasHitOrWhereTheColourBubbleLies) {
+    const auto smoke = [this] {
+        std::vector<engine::Vec2> places;
+        for (const auto& child : board().children())
+            if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&*child))
+                if (system->visible() && system->duration() == engine::ParticleSystem::endless)
+                    places.push_back(system->position());
+        return places;
+    };
+    for (const bool colourBubble : {false, true}) {
+        play({". . B B", ". . XX"});
+        if (colourBubble) board().onWorkplaceAddBubble(ShotOffer::usualWithColourBubble), settle();
+        const engine::Vec2 skull = board().field().geometry().centre({1, 2});
+        const engine::Vec2 landing = board().field().geometry().centre({1, 1});
+        fireAt({1, 1});
+        game->wait(1);
+        EXPECT_THAT(smoke(), ElementsAre(colourBubble ? landing : skull)) << colourBubble;
+        board().closeComputationalParticle();
+    }
 }
 
 TEST_F(BoardKinds, TheColourBubbleBurstsWhateverItTouchesAndCostsNoShot) {
