@@ -274,6 +274,12 @@ TEST_F(BoardPlay, SwapsGoByThePlacesAndTheShotsLeft) {
 TEST_F(BoardPlay, OnlyTouchesInTheConeAndOutsideTipsFire) {
     play({"B B"});
     for (const engine::Vec2 point : {engine::Vec2{100, 100}, {700, 300}, {360, 1250}}) game->tap(point);
+    const auto ready = std::ranges::find_if(board().children(), [](const auto& child) {
+        return dynamic_cast<const PatientThose*>(&*child) && child->visible() &&
+               child->position() == engine::Vec2{360, 270};
+    });
+    ASSERT_NE(ready, board().children().end());
+    EXPECT_NEAR((*ready)->rotation(), 84.96, 0.01) << "it turns toward a release beside the cone";
     host->tips = {.aimTip = true};
     for (const engine::Vec2 point : {engine::Vec2{600, 600}, {100, 600}, {100, 600}, {600, 600}}) game->tap(point);
     host->tips = {.colourTip = true};

@@ -89,7 +89,10 @@ void TouchInput::onTouchEnded(Vec2 point) {
     if (tips.colourTip && colourButtonZone.contains(point)) return board_.hud->tapColourBubbleButton();
     const bool maySwap = !tips.aimTip && !tips.colourTip && !tips.colourTipPressed;
     if (maySwap && (waitingBubblesZone.contains(point) || launcherZone.contains(point))) return swap();
-    if (const auto direction = aimDirection(point); direction && inFireBand(point)) fire(point, *direction);
+    if (!inFireBand(point)) return;
+    // The shooter turns toward the release even where it cannot fire.
+    board_.flight.turnToward((point - Measure::launcher).normalized());
+    if (const auto direction = aimDirection(point)) fire(point, *direction);
 }
 
 void TouchInput::stepAimTip(Vec2 point) {
