@@ -145,6 +145,16 @@ TEST_F(BoardLanterns, GreenAndYellowLeaveTheTurnToAGreenLanternThatTheyReach) {
     EXPECT_EQ(at({1, 5}).kind, none);
 }
 
+TEST_F(BoardLanterns, EachButTheYellowAloneEarnsALanternBonus) {
+    for (const auto& [lantern, bonus] : {std::pair{"r", true}, {"y", false}, {"b", true}, {"gy", true}}) {
+        play({"B B B B B"});
+        press(lantern);
+        shootAt({1, 2});
+        game->wait(3);
+        EXPECT_EQ(host->score() >= 560, bonus) << lantern << " " << host->score();
+    }
+}
+
 TEST_F(BoardLanterns, TheYellowShotWaitsForASideShotThatFliesFarther) {
     Rows pillar(11, ". . . . . B");
     pillar[0] = "G@ G G G G G G G G G";
