@@ -97,6 +97,7 @@ TEST_F(BoardLanterns, ThoseOnTheBoardGoOffWhenAShotLandsBeside) {
          {"** Sw . B= B] B"}},
         {"a stone only loses its cover", {"B B# B B B", ". Ly"}, {2, 2}, {"B B . B B"}},
         {"leaves and grass go", {"B B\" Lf B B B B", ". Lr"}, {2, 2}, {". B . . B B B"}},
+        {"grass without leaves goes whole", {"B B\" B B B B B", ". Lr"}, {2, 2}, {". . . . B B B"}},
         {"a key opens its chain", {"G= G= B=o B", ". . Lg"}, {2, 2}, {"G G . B"}},
     };
     for (const Case& test : cases) {

@@ -31,6 +31,7 @@ TEST_F(BoardTools, AToolsShotCostsNone) {
         {"the sparkling blast", "S", {"B B B B B B", "B B B B B"}, {2, 2}, {"B B . . B B", "B . . . B"}},
         {"it spares the ceiling cell", "S", {"B B B B B"}, {1, 2}, {"B . B . B"}},
         {"the fireball", "F", {"B . . . . ** **", ". . . . . Sw"}, {2, 5}, {"B"}},
+        {"it burns grass where no leaf grows", "F", {"B . . . . B\" B\""}, {1, 5}, {"B"}},
         {"the last one armed counts", "CPFS5", {"B B B B B B B B B"}, {1, 4}, {"B . . . . . . . B"}},
         {"also the other way", "5SFPC", {"Y B B G G Y"}, {1, 2}, {"Y . . . . Y"}},
     };

@@ -51,7 +51,9 @@ void Fireball::UnderstandCollideBoard1(bool bounced) {
 
 bool Fireball::burn(PatientThose& bubble) {
     const Cell cell = bubble.getRowCol();
-    bubble.setFireball(bubble.role() != Role::stone && bubble.role() != Role::grass);
+    // Grass that leaves can mow stays in its cell; without leaves it burns like any other bubble.
+    const bool mown = bubble.role() == Role::grass && board_.leaves.present();
+    bubble.setFireball(bubble.role() != Role::stone && !mown);
     board_.turn.tally.pandasFreed += board_.pandas.boardScientistAni(cell, burnDelay);
     switch (bubble.role()) {
         case Role::key: burstKey(board_, cell, burnDelay); return false;
