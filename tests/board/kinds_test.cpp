@@ -10,6 +10,7 @@
 #include "engine/anim/rig.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/particles/particle_system.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(BoardKinds, OneRedShot) {
         {"a solid one matches", {". . R' R G'"}, {1, 2}, {". . . . G~"}},
         {"a shot takes a ghost's place", {". . B B", ". . G~"}, {1, 2}, {". . B B", ". . R"}},
         {"and gives it back if it bursts", {". B R R", ". B G~"}, {1, 2}, {". B", ". B G'"}},
-        {"a burst clears grass", {". R\" R R . B\""}, {1, 2}, {". R . . . B\""}},
+        {"a burst clears grass where leaves grow", {". R\" R R . B\" . . Lf"}, {1, 2}, {". R . . . B\" . . Lf"}},
+        {"and only there", {". R\" R R"}, {1, 2}, {". R\""}},
         {"a leaf goes with its grass and the shot", {". G\" Lf B\""}, {1, 2}, {". G . B"}},
         {"a dice of the shot's colour stays it", {". . R% B"}, {1, 2}, {". . R% B", ". . R"}},
         {"glass ignores landings without a tool", {". . 10:0:0"}, {1, 2}, {". . 10:0:0", ". . R"}},
@@ -132,6 +134,27 @@ TEST_F(BoardKinds, ASkullLosesTheLevelUnlessTheShotWins) {
     play({". . XX R@ R"}, "pandas 1");
     shootAt({1, 2});
     EXPECT_TRUE(board().isWon());
+}
+
+TEST_F(BoardKinds, ASkullSmokesWhereItWasHitOrWhereTheColourBubbleLies) {
+    const auto smoke = [this] {
+        std::vector<engine::Vec2> places;
+        for (const auto& child : board().children())
+            if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&*child))
+                if (system->visible() && system->duration() == engine::ParticleSystem::endless)
+                    places.push_back(system->position());
+        return places;
+    };
+    for (const bool colourBubble : {false, true}) {
+        play({". . B B", ". . XX"});
+        if (colourBubble) board().onWorkplaceAddBubble(ShotOffer::usualWithColourBubble), settle();
+        const engine::Vec2 skull = board().field().geometry().centre({1, 2});
+        const engine::Vec2 landing = board().field().geometry().centre({1, 1});
+        fireAt({1, 1});
+        game->wait(1);
+        EXPECT_THAT(smoke(), ElementsAre(colourBubble ? landing : skull)) << colourBubble;
+        board().closeComputationalParticle();
+    }
 }
 
 TEST_F(BoardKinds, TheColourBubbleBurstsWhateverItTouchesAndCostsNoShot) {

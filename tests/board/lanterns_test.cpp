@@ -98,6 +98,7 @@ TEST_F(BoardLanterns, ThoseOnTheBoardGoOffWhenAShotLandsBeside) {
         {"a stone only loses its cover", {"B B# B B B", ". Ly"}, {2, 2}, {"B B . B B"}},
         {"leaves and grass go", {"B B\" Lf B B B B", ". Lr"}, {2, 2}, {". B . . B B B"}},
         {"a yellow one bursts only the last leaf around it", {"B ** Lf Ly Lf B B"}, {1, 3}, {"B ** Lf . . B B"}},
+        {"grass without leaves goes whole", {"B B\" B B B B B", ". Lr"}, {2, 2}, {". . . . B B B"}},
         {"a key opens its chain", {"G= G= B=o B", ". . Lg"}, {2, 2}, {"G G . B"}},
     };
     for (const Case& test : cases) {
@@ -146,19 +147,29 @@ TEST_F(BoardLanterns, GreenAndYellowLeaveTheTurnToAGreenLanternThatTheyReach) {
     EXPECT_EQ(at({1, 5}).kind, none);
 }
 
+TEST_F(BoardLanterns, EachButTheYellowAloneEarnsALanternBonus) {
+    for (const auto& [lantern, bonus] : {std::pair{"r", true}, {"y", false}, {"b", true}, {"gy", true}}) {
+        play({"B B B B B"});
+        press(lantern);
+        shootAt({1, 2});
+        game->wait(3);
+        EXPECT_EQ(host->score() >= 560, bonus) << lantern << " " << host->score();
+    }
+}
+
 TEST_F(BoardLanterns, TheYellowShotWaitsForASideShotThatFliesFarther) {
-    Rows pillar(7, ". . . . . B");
+    Rows pillar(11, ". . . . . B");
     pillar[0] = "G@ G G G G G G G G G";
     play(pillar);
     press("y");
-    fireAt({7, 5});
+    fireAt({11, 5});
     const int before = bubbleCount();
     ASSERT_TRUE(game->waitUntil([&] { return bubbleCount() > before; }));
     game->wait(0.25);
-    EXPECT_EQ(at({6, 5}).kind, blue) << "the middle shot lies in its cell, and waits";
+    EXPECT_EQ(at({10, 5}).kind, blue) << "the middle shot lies in its cell, and waits";
     settle();
-    EXPECT_EQ(at({6, 5}).kind, none);
-    EXPECT_EQ(rows()[0], "G@ . . G G G G G G G");
+    EXPECT_EQ(at({10, 5}).kind, none);
+    EXPECT_EQ(rows()[0], "G@ . . G G G G G G") << "each side shot's ring";
     game->wait(3);
     expectNoStrays();
 }

@@ -1,17 +1,21 @@
 #include <set>
 
 #include "board/board_test.h"
+#include "board/bubble/bubble.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
+#include "engine/anim/rig.h"
 
 namespace {
 
 using enum BubbleType;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr engine::Vec2 nextBubble{544, 242};
 
@@ -20,10 +24,19 @@ using BoardPlay = BoardTest;
 TEST_F(BoardPlay, AWinStoresProgressAndPaysForTheShotsLeft) {
     play({". . . . R@ R"}, "shots 4\npandas 1", 7);
     engine::store().set("gene_record", 7);
+    board().onBtnPolarregionSwap();
     shootAt({1, 4});
     ASSERT_TRUE(board().isWon());
     board().GrandGameOver();
-    game->wait(12);
+    game->wait(3.2);
+    const auto waiting = [this](engine::Vec2 place) {
+        return std::ranges::count_if(board().children(), [&](const auto& child) {
+            const auto* bubble = dynamic_cast<const PatientThose*>(&*child);
+            return bubble && bubble->visible() && bubble->position() == place;
+        });
+    };
+    EXPECT_EQ(waiting({544, 182}), 1) << "the third bubble stays while the others fly";
+    game->wait(9);
 
     EXPECT_EQ(std::erase(host->heard, "seated"), 2) << "the second one falls after the win";
     EXPECT_THAT(host->heard, ElementsAre("ready go", "won", "no fever", "win display", "win panel"));
@@ -86,6 +99,39 @@ TEST_F(BoardPlay, RunningOutOfShotsLosesUntilShotsAreAdded) {
     for (const Cell cell : {Cell{1, 4}, Cell{1, 6}, Cell{0, 0}}) shootAt(cell);
     game->wait(3);
     EXPECT_EQ(host->times("game over 0"), 2);
+}
+
+TEST_F(BoardPlay, SeatedPandasCryAfterALossUntilShotsAreAddedToNone) {
+    const auto crying = AnyOf("littleCryAni1_1", "littleCryAni1_2");
+    const auto seated = [this] {
+        std::vector<std::string> animations;
+        for (const auto& child : board().children())
+            if (const auto* bubble = dynamic_cast<const PatientThose*>(&*child); bubble && bubble->getIsFloor())
+                for (const auto& part : bubble->children())
+                    if (const auto* rig = dynamic_cast<const engine::Rig*>(&*part))
+                        animations.emplace_back(rig->animation());
+        return animations;
+    };
+    for (const bool newArt : {false, true}) {
+        SCOPED_TRACE(newArt);
+        engine::store().set("bNewBubbleAni", newArt);
+        play({". . R R@"}, "shots 1\npandas 2");
+        shootAt({1, 2});
+        game->wait(8);
+        EXPECT_THAT(seated(), ElementsAre("littleCryAni1_2")) << "it sat down after the loss";
+        board().onWorkplaceAddBubble(ShotOffer::three);
+        settle();
+        EXPECT_THAT(seated(), ElementsAre(Not(crying)));
+
+        play({". . R R@ . . XX"}, "pandas 2");
+        shootAt({1, 2});
+        game->wait(8);
+        shootAt({1, 6});
+        game->wait(3);
+        board().onWorkplaceAddBubble(ShotOffer::three);
+        game->wait(3);
+        EXPECT_THAT(seated(), ElementsAre(crying)) << "shots were left";
+    }
 }
 
 TEST_F(BoardPlay, ShotsBoughtDuringTheLastFlightArrive) {
@@ -228,6 +274,12 @@ TEST_F(BoardPlay, SwapsGoByThePlacesAndTheShotsLeft) {
 TEST_F(BoardPlay, OnlyTouchesInTheConeAndOutsideTipsFire) {
     play({"B B"});
     for (const engine::Vec2 point : {engine::Vec2{100, 100}, {700, 300}, {360, 1250}}) game->tap(point);
+    const auto ready = std::ranges::find_if(board().children(), [](const auto& child) {
+        return dynamic_cast<const PatientThose*>(&*child) && child->visible() &&
+               child->position() == engine::Vec2{360, 270};
+    });
+    ASSERT_NE(ready, board().children().end());
+    EXPECT_NEAR((*ready)->rotation(), 84.96, 0.01) << "it turns toward a release beside the cone";
     host->tips = {.aimTip = true};
     for (const engine::Vec2 point : {engine::Vec2{600, 600}, {100, 600}, {100, 600}, {600, 600}}) game->tap(point);
     host->tips = {.colourTip = true};

@@ -31,6 +31,7 @@ TEST_F(BoardTools, AToolsShotCostsNone) {
         {"the sparkling blast", "S", {"B B B B B B", "B B B B B"}, {2, 2}, {"B B . . B B", "B . . . B"}},
         {"it spares the ceiling cell", "S", {"B B B B B"}, {1, 2}, {"B . B . B"}},
         {"the fireball", "F", {"B . . . . ** **", ". . . . . Sw"}, {2, 5}, {"B"}},
+        {"it burns grass where no leaf grows", "F", {"B . . . . B\" B\""}, {1, 5}, {"B"}},
         {"the last one armed counts", "CPFS5", {"B B B B B B B B B"}, {1, 4}, {"B . . . . . . . B"}},
         {"also the other way", "5SFPC", {"Y B B G G Y"}, {1, 2}, {"Y . . . . Y"}},
     };
@@ -134,14 +135,31 @@ TEST_F(BoardTools, ACoverThatAToolHitsCountsOnce) {
     }
 }
 
-TEST_F(BoardTools, TheFireballOpensAGiftBagAndLeavesItInTheGrid) {
+TEST_F(BoardTools, TheFireballTakesTheBagsItBurnsAndOpensThoseBeside) {
     play({"B . . . . $1 $1"}, "", 299);
     press("F");
-    game->tap({360, 700});
+    game->tap({345, 700});
     settle();
-    EXPECT_NE(at({0, 5}).kind, none);
+    EXPECT_EQ(at({0, 5}).kind, none) << "burnt";
+    EXPECT_NE(at({0, 6}).kind, none) << "opened";
     game->wait(3);
     expectNoStrays();
+}
+
+TEST_F(BoardTools, AFireballAimedAtAWallIsNotReleased) {
+    play({". . . . . B"});
+    press("F");
+    game->press({700, 500});
+    game->release({700, 500});
+    game->wait(1);
+    EXPECT_TRUE(board().isAccepting());
+    host->tips = {.colourTip = true};
+    game->tap({330, 80});
+    EXPECT_EQ(host->times("colour button"), 0) << "releases stay refused until the guide is drawn again";
+    host->tips = {};
+    game->tap({360, 700});
+    EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
+    EXPECT_EQ(at({0, 5}).kind, none);
 }
 
 TEST_F(BoardTools, LightningStrikesEightAndSparesWhatIsDangerous) {

@@ -47,7 +47,7 @@ int usualShotsAdded(const Board& board) {
 }
 
 void addShots(Board& board, int offer) {
-    if (board.attempt.shotsLeft < 1 || board.attempt.lost || board.attempt.skullHit) board.pandas.stopCrying();
+    if (board.attempt.shotsLeft < 1) board.pandas.stopCrying();
     forgiveSkull(board);
     board.attempt.lost = false;
     board.turnEnd.hold(TurnEnd::Hold::addition);
@@ -66,7 +66,6 @@ void continueAfterSkull(Board& board) {
     if (board.attempt.won) return;
     board.attempt.lost = board.attempt.shotsLeft < 1 && !board.turnEnd.holds(TurnEnd::Hold::addition);
     if (board.attempt.lost) return notifyGameOverAndBeachAddBubbleFarmland(board, 1);
-    board.pandas.stopCrying();
     board.queue.showByShotsLeft();
     board.input.setEnable();
 }

@@ -69,7 +69,9 @@ void fireLeftOver(Board& board, int index, BubbleType colour) {
 
 void runRemainAni(Board& board) {
     Attempt& attempt = board.attempt;
-    board.queue.hideAll();
+    board.queue.ready().setVisible(false);
+    // The next bubble is the first to fly; the third waits where it is.
+    if (attempt.shotsLeft > 0) board.queue.next().setVisible(false);
     initStartBubbleEnd_to_end(attempt, loadLevel(attempt.level));
     if (UserData::getJumperLevelId() > lastLevelWithoutPromo) board.scene->ShowCrosstabOtherBtnNode();
 

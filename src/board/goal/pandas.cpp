@@ -117,7 +117,12 @@ void Pandas::ShowSubSteerDown(Vec2 from, int look) {
 }
 
 void Pandas::runPandaBusinessAni(const Rescued& panda) {
-    if (board_.attempt.lost) ReadonlyPandaDownCry(panda);
+    if (board_.attempt.lost) {
+        // One that sits down after the loss cries in the old way, whatever its art.
+        panda.carrier->stopPandaDownBoolean();
+        panda.rig->play("littleCryAni1_1");
+        panda.rig->queueLoop("littleCryAni1_2");
+    }
     if (board_.attempt.won) subPandaDownPlayer(panda);
 }
 

@@ -32,7 +32,7 @@ void InventDiamondNonumberLaunchBoardAni(Board& board, PatientThose& diamond, Bu
 }  // namespace
 
 void findTheAssignBubble(Board& board, Cell origin, Cell burst, BubbleType colour) {
-    const bool bursts = board.grid.pieceAt(origin).kind == BubbleType::colourShot || !isPlainColour(colour);
+    const bool bursts = board.grid.pieceAt(origin).kind == BubbleType::colourShot;
     board.grid.forEachNeighbour(burst, [&](PatientThose& bubble) {
         if (bubble.role() != Role::diamond || bubble.getIsDiamond()) return;
         const Cell cell = bubble.getRowCol();

@@ -62,15 +62,16 @@ void giftBagCanadaChangeToOtherCombinatorial(Board& board, Cell cell, float wait
     if (bag.getGiftBag()) return;
     bag.setGiftBag(true);
     const auto burstOpen = [&board, &bag] {
-        if (!board.grid.holds(bag)) return;
-        bag.setVisible(false);
-        board.effects.particle("zemko_patyp_unchecked.plist", bag.position());
+        if (board.grid.holds(bag)) board.effects.particle("zemko_patyp_unchecked.plist", bag.position());
     };
+    // A bag that has left its cell meanwhile stays hidden.
     const auto reveal = [&board, &bag] {
+        if (!board.grid.holds(bag)) return;
         bag.setVisible(true);
-        if (board.grid.holds(bag)) revealGift(board, bag);
+        bag.stopAllActions();
+        revealGift(board, bag);
     };
-    bag.run(sequence(delay(wait), opening.play(), call(burstOpen), delay(revealSeconds), call(reveal)));
+    bag.run(sequence(delay(wait), opening.play(), hide(), call(burstOpen), delay(revealSeconds), call(reveal)));
 }
 
 void CheckCanadianRawBlueHaveGiftBag(Board& board, Cell landing) {

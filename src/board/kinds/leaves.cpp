@@ -40,8 +40,8 @@ void Leaves::dressLeaf(PatientThose& leaf) {
         ->setVisible(false);
 }
 
+// Grass alone does not make leaves present: without a leaf, nothing mows it.
 void Leaves::dressGrass(PatientThose& bubble) {
-    present_ = true;
     bubble.setSubType(BubbleType::grass);
     bubble.wear("roo_begin_but.png", BubbleTag::grass, grassPlace);
     bubble.wear("ins_batch_shoulder.png", BubbleTag::sprout, sproutPlace);
@@ -117,6 +117,7 @@ void Leaves::addTrainLeaf(Cell leaf) {
 }
 
 void Leaves::findTheWaveBubble(Cell origin, Cell burst, float extraDelay) {
+    if (!present_) return;
     board_.grid.forEachNeighbour(burst, [&](const PatientThose& bubble) {
         if (bubble.role() != Role::grass) return;
         const Cell cell = bubble.getRowCol();
@@ -132,6 +133,7 @@ void Leaves::burstLeaf(Cell cell, float wait, float grassDelay) {
 }
 
 void Leaves::toolColorDelectIl(Cell landing) {
+    if (!present_) return;
     const auto clear = [this](const PatientThose& bubble) {
         const Cell cell = bubble.getRowCol();
         if (bubble.role() == Role::leaf) return burstLeaf(cell, 0, 0);
@@ -144,7 +146,7 @@ void Leaves::toolColorDelectIl(Cell landing) {
 
 bool Leaves::toolDelectViableAloneLeaf(Cell cell, float wait) {
     const Role role = board_.grid.roleAt(cell);
-    if (role != Role::leaf && role != Role::grass) return false;
+    if (!present_ || (role != Role::leaf && role != Role::grass)) return false;
     runBoardMultidimensionalAni(board_, cell, wait + 0.5F);
     role == Role::leaf ? burstLeaf(cell, wait + 0.2F, wait + 0.5F) : SteepTheBubbleLeaf(cell, wait + 0.2F);
     return true;

@@ -15,9 +15,9 @@ std::vector<Cell> findIsLibraryBubble(const Field& field, Cell cell) {
 
 }  // namespace
 
-void hitSkull(Board& board, Cell cell) {
+void hitSkull(Board& board, Cell cell, bool smoke) {
     board.attempt.skullHit = true;
     for (const Cell linked : findIsLibraryBubble(board.grid.field(), cell))
         burstCell(board, linked, secondsPerCell * cell.distanceTo(linked));
-    board.effects.showSmokeParticleUnless(board.grid.centre(cell));
+    if (smoke) board.effects.showSmokeParticleUnless(board.grid.centre(cell));
 }

@@ -49,7 +49,8 @@ void AimGuide::auxiliaryDigest(Vec2 direction) {
     board_.markers.preview(landing_);
     landingMarker_->setPosition(board_.grid.centre(landing_));
     landingMarker_->setVisible(true);
-    if (board_.armed.has(ShooterTool::fireball) && !bounces().empty()) {
+    fireballMeetsWall_ = board_.armed.has(ShooterTool::fireball) && !bounces().empty();
+    if (fireballMeetsWall_) {
         wallMarker_->setPosition(bounces().front());
         wallMarker_->setVisible(true);
     }

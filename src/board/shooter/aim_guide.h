@@ -23,8 +23,8 @@ public:
     /// Of the last trace.
     Cell landing() const { return landing_; }
     const std::vector<engine::Vec2>& bounces() const { return centrePath_.bounces; }
-    /// The guide shows a fireball running into a wall, which it must not.
-    bool fireballMeetsWall() const { return wallMarker_->visible(); }
+    /// The last guide showed a fireball running into a wall, which it must not. Hiding the guide does not forget it.
+    bool fireballMeetsWall() const { return fireballMeetsWall_; }
     BubbleType dotColour() const { return dotColour_; }
 
 private:
@@ -50,4 +50,5 @@ private:
     Cell landing_;
     std::string dotFrame_ = "rea_cli_token2.png";
     BubbleType dotColour_ = BubbleType::red;
+    bool fireballMeetsWall_ = false;
 };

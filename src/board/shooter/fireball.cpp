@@ -16,6 +16,7 @@ namespace {
 constexpr int reach = 13;
 constexpr float burnDelay = 0.05F;
 constexpr float afterglowSeconds = 0.6F;
+constexpr float burnFade = 0.3F;
 
 }  // namespace
 
@@ -50,7 +51,9 @@ void Fireball::UnderstandCollideBoard1(bool bounced) {
 
 bool Fireball::burn(PatientThose& bubble) {
     const Cell cell = bubble.getRowCol();
-    bubble.setFireball(bubble.role() != Role::stone && bubble.role() != Role::grass);
+    // Grass that leaves can mow stays in its cell; without leaves it burns like any other bubble.
+    const bool mown = bubble.role() == Role::grass && board_.leaves.present();
+    bubble.setFireball(bubble.role() != Role::stone && !mown);
     board_.turn.tally.pandasFreed += board_.pandas.boardScientistAni(cell, burnDelay);
     switch (bubble.role()) {
         case Role::key: burstKey(board_, cell, burnDelay); return false;
@@ -89,8 +92,12 @@ void Fireball::end(bool giftBagOpened) {
     board_.flight.stop();
     if (pass.lastBurnt) BenefitTheBubble(board_, *pass.lastBurnt);
     board_.grid.forEach([this](PatientThose& bubble) {
-        if (bubble.getFireball() && bubble.role() != Role::giftBag) board_.grid.empty(bubble.getRowCol());
+        if (!bubble.getFireball()) return;
         bubble.setFireball(false);
+        board_.grid.empty(bubble.getRowCol());
+        // Whatever a burnt bag shows would otherwise stay on the board, outside the grid.
+        if (bubble.role() == Role::giftBag || bubble.getGiftBag())
+            bubble.run(engine::sequence(engine::fadeOut(burnFade), engine::removeSelf()));
     });
     board_.queue.ready().removeFromParent();
     board_.queue.restoreReadyBubble();

@@ -114,7 +114,7 @@ void Flight::launchBubble() {
     centreFlying_ = true;
     for (std::size_t side = 0; side < sidesFlying_.size(); ++side)
         sidesFlying_[side] = board_.armed.firesSideShots() && board_.armed.sideShots[side];
-    stillToSettle_ = 1 + static_cast<int>(std::ranges::count(sidesFlying_, true));
+    centreSettled_ = false;
     board_.queue.ready().run(scaleTo(0.2F, 1, 1.4F));
     board_.layer.after(windUpSeconds, [this] { runScheduleUpdate(); });
 }
@@ -137,6 +137,10 @@ void Flight::RingReadyBubblePos() {
         sidesFlying_[side] = !UnderstandCollideBoard(bubble);
         if (!sidesFlying_[side]) correctReadyFork(bubble, false);
     }
+}
+
+void Flight::resolveWhenReady() {
+    if (centreSettled_ && std::ranges::none_of(sidesFlying_, std::identity{})) readyAction(board_);
 }
 
 void Flight::stepCentreShot() {
@@ -179,8 +183,15 @@ void Flight::correctReadyFork(PatientThose& bubble, bool centre) {
         obstacles_ = board_.grid.field();
     }
     BenefitTheBubble(board_, cell);
+    if (!centre) {
+        bubble.run(moveTo(glideSeconds, board_.grid.centre(cell)));
+        // A shot that has glided in waits for a side shot that flies farther.
+        if (centreSettled_) resolveWhenReady();
+        return;
+    }
     bubble.setRotation(0);
     bubble.run(sequence(spawn(moveTo(glideSeconds, board_.grid.centre(cell)), scaleTo(glideSeconds, 1)), call([this] {
-                            if (--stillToSettle_ == 0) readyAction(board_);
+                            centreSettled_ = true;
+                            resolveWhenReady();
                         })));
 }

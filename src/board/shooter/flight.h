@@ -43,8 +43,10 @@ private:
     static bool advance(PatientThose& bubble, engine::Vec2& direction);
     /// Whether a flying bubble has hit something.
     bool UnderstandCollideBoard(const PatientThose& bubble) const;
-    /// Glides a bubble into its cell. When the last one is there, the shot is resolved.
+    /// Glides a bubble into its cell. The shot is resolved when it has glided in, once its side shots have found
+    /// their cells.
     void correctReadyFork(PatientThose& bubble, bool centre);
+    void resolveWhenReady();
 
     Board& board_;
     engine::Sprite* follower_;
@@ -52,7 +54,7 @@ private:
     Field obstacles_;
     bool centreFlying_ = false;
     std::array<bool, 2> sidesFlying_{};
-    int stillToSettle_ = 0;
+    bool centreSettled_ = false;
 };
 
 /// Fades out the markers of the board's bubbles.

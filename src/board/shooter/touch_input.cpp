@@ -77,9 +77,11 @@ void TouchInput::aimAt(Vec2 point, Vec2 direction) {
 }
 
 void TouchInput::onTouchEnded(Vec2 point) {
-    const bool refused = !gateOpen() || board_.guide.fireballMeetsWall();
+    if (!gateOpen() || board_.guide.fireballMeetsWall()) {
+        if (board_.guide.fireballMeetsWall()) board_.guide.hideLine();
+        return;
+    }
     board_.guide.hideLine();
-    if (refused) return;
     board_.scene->showTopThick();
 
     if (board_.hud->tipState().aimTip) stepAimTip(point);
@@ -87,7 +89,10 @@ void TouchInput::onTouchEnded(Vec2 point) {
     if (tips.colourTip && colourButtonZone.contains(point)) return board_.hud->tapColourBubbleButton();
     const bool maySwap = !tips.aimTip && !tips.colourTip && !tips.colourTipPressed;
     if (maySwap && (waitingBubblesZone.contains(point) || launcherZone.contains(point))) return swap();
-    if (const auto direction = aimDirection(point); direction && inFireBand(point)) fire(point, *direction);
+    if (!inFireBand(point)) return;
+    // The shooter turns toward the release even where it cannot fire.
+    board_.flight.turnToward((point - Measure::launcher).normalized());
+    if (const auto direction = aimDirection(point)) fire(point, *direction);
 }
 
 void TouchInput::stepAimTip(Vec2 point) {

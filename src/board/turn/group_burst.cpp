@@ -125,7 +125,7 @@ private:
                 ++board_.turn.tally.lanternsFired;
                 setOffLantern(board_, cell);
                 return true;
-            case Role::skull: hitSkull(board_, cell); return true;
+            case Role::skull: hitSkull(board_, cell, false); return true;
             case Role::cloud: deleteCloudStringAni(board_, cell, delay); return true;
             case Role::darkGreen: deleteDarkGreenBubble(board_, cell); return true;
             case Role::fog: deleteMiddlewareBubble(board_, cell); return true;
@@ -201,5 +201,8 @@ void bubbleColor(Board& board, Cell landing) {
         landing, [&](PatientThose& bubble) { GenericTheSameBubble(board, bubble.getRowCol(), bubble.getType()); });
     burst.burstAroundColourBubble();
     burst.waitForGiftBags();
-    if (board.grid.pieceAt(landing).kind == BubbleType::colourShot) burstCell(board, landing, 0);
+    if (board.grid.pieceAt(landing).kind != BubbleType::colourShot) return;
+    // A skull that it touched smokes where the colour bubble lies.
+    if (board.attempt.skullHit) board.effects.showSmokeParticleUnless(board.grid.centre(landing));
+    burstCell(board, landing, 0);
 }

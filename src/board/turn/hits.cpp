@@ -41,6 +41,7 @@ void hitAtOnce(Board& board, Cell cell, float coverDelay, float grassPointsDelay
     switch (board.grid.roleAt(cell)) {
         case Role::stone: return deleteDereferenceBubbleAni(board, cell, coverDelay);
         case Role::grass:
+            if (!board.leaves.present()) return burstCell(board, cell, burstDelay);
             runBoardMultidimensionalAni(board, cell, grassPointsDelay);
             return board.leaves.SteepTheBubbleLeaf(cell, coverDelay);
         case Role::starWall:

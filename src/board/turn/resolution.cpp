@@ -49,10 +49,13 @@ void resolveColourShot(Board& board) {
 }
 
 void resolveLanternShot(Board& board) {
-    const bool redAlone = board.armed.lanternCount == 1 && board.armed.isLoaded(BubbleType::red);
+    const bool alone = board.armed.lanternCount == 1;
+    const bool redAlone = alone && board.armed.isLoaded(BubbleType::red);
     fireLoadedLanterns(board, board.landing.cell);
     if (redAlone && board.attempt.level == redLessonLevel && !std::exchange(board.attempt.redLanternFired, true))
         board.listener->CriticalLayerNotifyVowelLanternLoadingBar(BubbleType::red, false);
+    // The yellow lantern's three rings alone earn no lantern bonus.
+    if (alone && board.armed.isLoaded(BubbleType::yellow)) return;
     board.turn.lanternShot = true;
     ++board.turn.tally.lanternsFired;
 }
