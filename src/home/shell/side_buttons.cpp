@@ -17,7 +17,8 @@ constexpr ResourceId piggyGoldLabel{239};
 constexpr ResourceId piggyFullMark{410};
 constexpr ResourceId piggyHolder{412};
 constexpr std::string_view piggyRig = "boo_sickleave/boo_arbitrary/piggybank.skel";
-constexpr float piggyScale = 0.33f;
+constexpr Vec2 piggyPlace{17, 20};
+constexpr float piggyScale = 0.26f;
 constexpr float buyablePiggyPace = 0.6f;
 constexpr TextId fullCaption{2};
 constexpr Size fullCaptionBox{55, 25};
@@ -64,6 +65,7 @@ void SideButtons::buildPiggyButton() {
     addRedDot(nodeIn(piggy_, piggyFullMark), {}, 1)->setVisible(true);
 
     auto* figure = nodeIn(piggy_, piggyHolder)->add<Rig>(piggyRig);
+    figure->setPosition(piggyPlace);
     figure->setScale(piggyScale);
     const bool buyable = UserData::Data_boundBiggyBankGold() >= PiggyGold::buyable;
     figure->loop(buyable ? "animation2" : "standy");
