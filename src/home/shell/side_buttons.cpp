@@ -30,6 +30,7 @@ constexpr ResourceId rateRays{447};
 constexpr ResourceId rateLabel{448};
 constexpr ResourceId rateHolder{449};
 constexpr std::string_view rateRig = "boo_sickleave/boo_every/level_icon_good.skel";
+constexpr Vec2 rateRigPlace{2, -20};
 constexpr TextId rateCaption{382};
 constexpr Size rateCaptionBox{80, 25};
 constexpr float rateRaysTurnSeconds = 4;
@@ -73,7 +74,9 @@ void SideButtons::buildPiggyButton() {
 }
 
 void SideButtons::buildRateButton() {
-    nodeIn(rate_, rateHolder)->add<Rig>(rateRig)->loop("animation");
+    auto* figure = nodeIn(rate_, rateHolder)->add<Rig>(rateRig);
+    figure->setPosition(rateRigPlace);
+    figure->loop("animation");
     nodeIn(rate_, rateRays)->run(repeatForever(rotateBy(rateRaysTurnSeconds, 360)));
     refreshRateButton();
 }
