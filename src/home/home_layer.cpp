@@ -89,10 +89,11 @@ void GameMetreLevelModifier::buildCollaborators() {
 }
 
 void GameMetreLevelModifier::openEntryPopups(bool firstBuild) {
-    if (showStartAd(*popups().bigAd, firstBuild)) return;
-
-    starFlightPending_ = newHighestLevel.take();
-    if (!starFlightPending_) checkCommonLayerType();
+    // The start ad holds back the return pop-ups and the star flight, but not the day's gift, which waits under it.
+    if (!showStartAd(*popups().bigAd, firstBuild)) {
+        starFlightPending_ = newHighestLevel.take();
+        if (!starFlightPending_) checkCommonLayerType();
+    }
     if (firstBuild && rewards_->dailyRewardDue()) rewards_->ExclusiveDailyLayer();
 }
 

@@ -1,11 +1,17 @@
 #include "core/player/lives.h"
 #include "core/store_items.h"
+#include "drive/temporary_folder.h"
+#include "engine/gfx/image.h"
+#include "engine/io/files.h"
 #include "home/boxes/milestones.h"
+#include "home/rewards/home_rewards.h"
 #include "home/shell/level_launcher.h"
 #include "home/shell/tab_bar.h"
+#include "online/server.h"
 #include "online/server_clock.h"
 #include "shop/popups/holiday_gift.h"
 #include "support/home_test.h"
+#include "support/loopback_server.h"
 
 using namespace testing;
 
@@ -319,4 +325,48 @@ TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) 
     EXPECT_NE(home().popups().packPanel.get(), first);
     game->wait(1);
     EXPECT_TRUE(isShown(home().popups().packPanel));
+}
+
+namespace {
+
+/// A server that tells the time and offers five games in each of its lists, so that a cold start can bring its ad.
+class HomeStartAdTest : public HomeTest {
+protected:
+    HomeStartAdTest() : HomeTest(served()) {}
+
+    static drive::Options served() {
+        static drive::TemporaryFolder folder;
+        static LoopbackServer server;
+        const auto file = folder.path() / "game.png";
+        engine::savePng(engine::Image({64, 64}), file);
+        std::string linkFirst, imageFirst = "heading:", groups;
+        for (int number = 1; number <= 5; ++number) {
+            const std::string name = fillIn("game%d.png", number);
+            const std::string image = server.address() + "/" + name, link = "https://games.test/" + name;
+            server.serve("/" + name, {*engine::readFile(file)});
+            linkFirst += link + "*" + image + "*";
+            imageFirst += image + "*" + link + "*";
+            groups += "*id*" + image + "*" + link + "*-*-";
+        }
+        for (const char* list : {"/newgame/bigad.php", "/left_ad/left_ad.php"}) server.serve(list, {linkFirst});
+        server.serve("/ad/new_more/new_more.php", {imageFirst});
+        server.serve("/ad/get_games_from_pavex2d.php", {groups});
+        const engine::DateTime now = drive::Options{}.now;
+        server.serve(std::string(clockPath), {fillIn("%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
+                                                     now.hour, now.minute, now.second)});
+        return {.server = server.address()};
+    }
+};
+
+}  // namespace
+
+TEST_F(HomeStartAdTest, TheDaysGiftWaitsUnderTheStartAd) {
+    Key::launches.set(5);
+    Key::highestLevel.set(10);
+    restart();
+    game->launch();
+    ASSERT_TRUE(game->waitUntil([&] { return game->scene() == "home"; }));
+    game->wait(1);
+    ASSERT_TRUE(home().popups().bigAd->isShowing());
+    EXPECT_TRUE(home().rewards().dailyPanelOpen());
 }

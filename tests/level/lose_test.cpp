@@ -161,11 +161,15 @@ TEST_F(LevelLoseTest, EverySixthLossBringsAnOffer) {
     EXPECT_THAT(game->takeSent(), Contains("pavexSendMessage 65"));
     EXPECT_EQ(getDefaultSeveral("loseTimes", -1), 0);
     EXPECT_TRUE(LiveDefaultBool("pick_rollerskating", false));
+    game->wait(1);
+    game->tap("main_panel/close_button");
+    waitFor("replay_button");
+
+    // The offer goes on counting down after its popup has closed.
     game->moveClock(1200);
     game->wait(1.1);
     EXPECT_FALSE(LiveDefaultBool("pick_rollerskating", true));
-
-    game->tap("main_panel/close_button");
+    EXPECT_EQ(getDefaultSeveral("inst_heap", -1), 0);
     tapWhenThere("replay_button");
     game->wait(0.6);
     EXPECT_EQ(gameBackType.get(), GameBackType::replayWithoutLives);

@@ -147,8 +147,16 @@ TEST_F(LevelWinTest, ANoticeIntroducesABoosterAndGrantsOne) {
     win(15, "unlocked_ok_button");
     EXPECT_EQ(Key::superSwaps.get(), swaps + 1);
     EXPECT_TRUE(Key::showLevelStartDialog.get());
+    EXPECT_TRUE(game->sees("unlocked_booster"));
     game->tap("unlocked_ok_button");
     waitFor(next);
+}
+
+TEST_F(LevelWinTest, ANoticeOnASecondWinOfItsLevelShowsNoBooster) {
+    PassDefaultInt("showTipsGuideIndex_", 17);
+    Key::fireballUnlocked.set(true);
+    win(17, "unlocked_ok_button");
+    EXPECT_FALSE(game->sees("unlocked_booster"));
 }
 
 TEST_F(LevelWinTest, CoinsFlyIntoThePiggyBankUntilItIsFull) {

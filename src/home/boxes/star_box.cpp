@@ -26,6 +26,9 @@ constexpr TextId badgeFirstText{452}, badgeSecondText{427};
 constexpr Size captionBox{120, 30};
 constexpr BoolKey arrowShown{"showBoxTip"};
 constexpr float returnAfterGrantSeconds = 2.5f;
+constexpr std::string_view boxRig = "boo_sickleave/mag_soluti/treasure_box_blue.skel";
+constexpr Vec2 boxRigPlace{20, 6};
+constexpr float boxRigScale = 0.3f, boxRigPace = 0.9f;
 
 /// A star rises from `start` to `spot`, and swoops from there into the box.
 struct Star {
@@ -62,6 +65,11 @@ StarBox::StarBox(GameMetreLevelModifier& home)
       button_(onTap(
           home.topPanel(), buttonEntry, [this] { onTreasureScrollShowLoose(); }, home.unlessLocked())),
       starsShown_(UserData::getBoxStarBeeper()) {
+    auto* box = nodeIn(button_, "box")->add<Rig>(boxRig);
+    box->setPosition(boxRigPlace);
+    box->setScale(boxRigScale);
+    box->setTimeScale(boxRigPace);
+    box->loop("standby");
     hideHints();
     showCount();
     if (starsShown_ >= capacity) showFull();

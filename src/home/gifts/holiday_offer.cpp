@@ -10,6 +10,8 @@ namespace {
 constexpr ResourceId buttonEntry{450};
 constexpr ResourceId clockLabel{238};
 constexpr std::string_view mascotRig = "boo_sickleave/victory3_bird.skel";
+constexpr Vec2 mascotShift{-3, 0};
+constexpr float mascotScale = 0.9f;
 constexpr int popupZ = 5;
 
 constexpr int urgentBelowSeconds = 300;
@@ -28,6 +30,8 @@ void HolidayOffer::showPlanetRowLayer() {
     if (popupShown()) return;
     auto* mascot = make<Rig>(mascotRig);
     mascot->loop("animation");
+    mascot->setPosition(mascotShift);
+    mascot->setScale(mascotScale);
     popup_ = home_.addChild(make<HolidayGiftPopup>(mascot), popupZ);
     home_.ShowCrosstabOtherBtnNode();
 }

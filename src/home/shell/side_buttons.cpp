@@ -17,7 +17,8 @@ constexpr ResourceId piggyGoldLabel{239};
 constexpr ResourceId piggyFullMark{410};
 constexpr ResourceId piggyHolder{412};
 constexpr std::string_view piggyRig = "boo_sickleave/boo_arbitrary/piggybank.skel";
-constexpr float piggyScale = 0.33f;
+constexpr Vec2 piggyPlace{17, 20};
+constexpr float piggyScale = 0.26f;
 constexpr float buyablePiggyPace = 0.6f;
 constexpr TextId fullCaption{2};
 constexpr Size fullCaptionBox{55, 25};
@@ -29,6 +30,7 @@ constexpr ResourceId rateRays{447};
 constexpr ResourceId rateLabel{448};
 constexpr ResourceId rateHolder{449};
 constexpr std::string_view rateRig = "boo_sickleave/boo_every/level_icon_good.skel";
+constexpr Vec2 rateRigPlace{2, -20};
 constexpr TextId rateCaption{382};
 constexpr Size rateCaptionBox{80, 25};
 constexpr float rateRaysTurnSeconds = 4;
@@ -64,6 +66,7 @@ void SideButtons::buildPiggyButton() {
     addRedDot(nodeIn(piggy_, piggyFullMark), {}, 1)->setVisible(true);
 
     auto* figure = nodeIn(piggy_, piggyHolder)->add<Rig>(piggyRig);
+    figure->setPosition(piggyPlace);
     figure->setScale(piggyScale);
     const bool buyable = UserData::Data_boundBiggyBankGold() >= PiggyGold::buyable;
     figure->loop(buyable ? "animation2" : "standy");
@@ -71,7 +74,9 @@ void SideButtons::buildPiggyButton() {
 }
 
 void SideButtons::buildRateButton() {
-    nodeIn(rate_, rateHolder)->add<Rig>(rateRig)->loop("animation");
+    auto* figure = nodeIn(rate_, rateHolder)->add<Rig>(rateRig);
+    figure->setPosition(rateRigPlace);
+    figure->loop("animation");
     nodeIn(rate_, rateRays)->run(repeatForever(rotateBy(rateRaysTurnSeconds, 360)));
     refreshRateButton();
 }

@@ -36,6 +36,7 @@ void LoseChain::closeGameRushLayer() {
         return hud_.layer.after(pauseSeconds, [this] { showLoseSteep(); });
     }
     HolidayGiftPopup::startOffer();
+    limitedGiftRunning_ = true;
     lossesSinceOffer.set(0);
     hud_.layer.after(pauseSeconds, [this] { showPlanetRowLayer(); });
 }
@@ -48,9 +49,11 @@ void LoseChain::showPlanetRowLayer() {
 }
 
 void LoseChain::tickSecond() {
-    if (!offer_) return;
-    offer_->updateClock();
-    if (HolidayGiftPopup::secondsLeft() <= 0) HolidayGiftPopup::endOffer();
+    if (!limitedGiftRunning_) return;
+    if (offer_) offer_->updateClock();
+    if (HolidayGiftPopup::secondsLeft() > 0) return;
+    limitedGiftRunning_ = false;
+    HolidayGiftPopup::endOffer();
 }
 
 void LoseChain::showLoseSteep() {

@@ -16,7 +16,7 @@ public:
     void quit(float wait);
     /// It starts once, and from then on the back key does nothing.
     bool started() const { return started_; }
-    /// Counts the offer down.
+    /// Counts the offer down, also once its popup has closed.
     void tickSecond();
 
 private:
@@ -31,4 +31,5 @@ private:
     Hud& hud_;
     engine::Weak<HolidayGiftPopup> offer_;
     bool started_ = false;
+    bool limitedGiftRunning_ = false;
 };

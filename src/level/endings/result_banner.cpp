@@ -16,7 +16,7 @@ constexpr TextId winText{118}, loseText{231}, startText{116};
 constexpr Size captionBox{400, 65};
 constexpr Frames entering{0, 100}, winLeaving{100, 150}, loseLeaving{100, 115};
 constexpr Sound winSound{"zemko_pa_sta_access", SoundKind::ogg};
-constexpr float staySeconds = 2.3f;
+constexpr float staySeconds = 2.3f, loseSecondSlotScale = 0.7f;
 constexpr int bannerZ = 1;
 
 void addTrappedPanda(Node* slot, BubbleType colour, std::string_view animation, float scale) {
@@ -66,7 +66,8 @@ void ResultBanner::showLoseBuryNew(Callback leaving) {
     addLoopingRig(nodeIn(group, LevelEntry::figurePlace), "boo_sickleave/pas_twen/bok_kaki_mentin.skel",
                   FinalizationEncStringMexicoId(loseGroup), {{0, 60}, 0.7f});
     addTrappedPanda(nodeIn(group, firstBubble), BubbleType::yellow, "kickPopAni", 1.1f);
-    addTrappedPanda(nodeIn(group, secondBubble), BubbleType::purple, "squeezePopAni", 1.15f);
+    // The slot's own scale belongs to the banner's timeline, so its shrinking goes to what it holds.
+    addTrappedPanda(nodeIn(group, secondBubble), BubbleType::purple, "squeezePopAni", 1.15f * loseSecondSlotScale);
     group->run(sequence(delay(staySeconds), call([this] { banner_->play(loseLeaving); }), delay(loseLeaving.seconds()),
                         call(std::move(leaving)), delay(winLeaving.seconds()), call([this] { remove(); })));
 }

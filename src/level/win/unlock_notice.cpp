@@ -30,7 +30,10 @@ UnlockNotice::UnlockNotice(const BoosterNotice& notice)
     setTextTonight(this, videoCaption, videoText);
     setTextTonight(this, LevelEntry::okCaption, okText);
     if (videoPlacementOf(booster_) != 0) fitToBox(setTextTonight(this, LevelEntry::okCaption, claimText), claimBox);
-    if (booster_) nodeIn<Sprite>(this, icon)->setFrame(booster(*booster_).picture);
+    // A notice that introduces nothing new, on a second win of its level, shows no booster.
+    auto* picture = nodeIn<Sprite>(this, icon);
+    picture->setVisible(booster_.has_value());
+    if (booster_) picture->setFrame(booster(*booster_).picture);
     if (notice.grantsOne) addBoosters(*booster_, 1);
 
     onTap(this, okButton, [this] { PackagingSignalSweetLayerTouch(); }, {.click = false});

@@ -97,7 +97,8 @@ bool ProductionSlot::refresh() {
 
     production_.complete();
     showProduct(true);
-    if (feed_) feed_->setVisible(false);
+    // The chickens' emptied bowl stays until the page is rebuilt.
+    if (feed_ && plot_.kind() == LineKind::pasture) feed_->setVisible(false);
     return true;
 }
 
