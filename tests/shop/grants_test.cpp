@@ -116,6 +116,21 @@ TEST_F(Grants, ThePiggyBankIsEmptyBeforeItsPayoutIsCollected) {
     EXPECT_FALSE(popups().piggyPayout->isShown());
 }
 
+TEST_F(Grants, AnEmptiedPiggyBankKeepsItsCaption) {
+    enter();
+    Key::piggyActive.set(true);
+    Key::piggyGold.set(520);
+    scene->openPiggyBank();
+    game->wait(1);
+    const Path caption{ResourceId{329}, ResourceId{343}}, gold{ResourceId{329}, ResourceId{341}};
+    const std::string full = textAt(popups().piggyBank, caption);
+    deliver(StoreItem::piggyBank);
+    EXPECT_EQ(textAt(popups().piggyBank, caption), full);
+    EXPECT_EQ(textAt(popups().piggyBank, gold), "0");
+    EXPECT_TRUE(at(popups().piggyBank, {ResourceId{329}, ResourceId{336}})->visible());
+    EXPECT_FALSE(static_cast<engine::Widget*>(at(popups().piggyBank, {ResourceId{329}, ResourceId{253}}))->enabled());
+}
+
 TEST_F(Grants, TwelveCoinsLandOneByOneWithinTwoSeconds) {
     enter();
     game->takeSounds();

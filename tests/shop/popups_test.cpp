@@ -62,19 +62,22 @@ TEST_F(ShopPopups, LivesAreOfferedOnlyWhereTheyHelp) {
     enter();
     scene->openLivesShop();
     game->wait(1);
-    const std::pair<Lives, std::string> cases[] = {{{3, 5}, "123"},
-                                                   {{5, 5}, "23"},
-                                                   {{3, 7}, "13"},
-                                                   {{3, 5, LivesMode::day}, "2"},
-                                                   {{3, 7, LivesMode::halfDay}, ""}};
-    for (const auto& [lives, expected] : cases) {
+    // Full is exactly at the maximum: lives granted beyond it still leave the refill on offer.
+    const std::tuple<Lives, std::string, bool> cases[] = {{{3, 5}, "123", false},
+                                                          {{5, 5}, "23", true},
+                                                          {{10, 5}, "123", false},
+                                                          {{3, 7}, "13", false},
+                                                          {{3, 5, LivesMode::day}, "2", false},
+                                                          {{3, 7, LivesMode::halfDay}, "", false}};
+    for (const auto& [lives, expected, full] : cases) {
         lives.save();
         popups().livesShop->updateNutValueState();
         std::string offered;
         for (const std::string row : {"1", "2", "3"}) {
             if (game->canTap("#93/lives_" + row + "/#95")) offered += row;
         }
-        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(offered, expected) << lives.count << " of " << lives.maximum;
+        EXPECT_EQ(game->sees("#111"), full) << lives.count << " of " << lives.maximum;
     }
 }
 

@@ -52,9 +52,14 @@ void turnLights(Node* parent) {
     }
 }
 
+/// Exactly at the maximum: lives above it (from a grant) still leave the refill on offer.
+bool atMaximum(const Lives& lives) {
+    return lives.count == lives.maximum;
+}
+
 bool isOnOffer(BuyLivesType offer, const Lives& lives) {
     if (offer == BuyLivesType::raiseMaximum) return lives.maximum < Lives::highestMaximum;
-    return !lives.unlimited() && (offer == BuyLivesType::unlimitedDay || !lives.full());
+    return !lives.unlimited() && (offer == BuyLivesType::unlimitedDay || !atMaximum(lives));
 }
 
 void setAvailable(Widget* button, bool available) {
@@ -166,8 +171,8 @@ void GameEveryLivesBestseller::updateBtnValueGrey(int row) {
 
 void GameEveryLivesBestseller::SkirtLivesState() {
     const Lives lives = Lives::load();
-    nodeIn(this, fullNote)->setVisible(lives.full());
-    nodeIn(this, heart)->setPosition(lives.full() ? heartWhenFull : heartOtherwise);
+    nodeIn(this, fullNote)->setVisible(atMaximum(lives));
+    nodeIn(this, heart)->setPosition(atMaximum(lives) ? heartWhenFull : heartOtherwise);
     for (int index = 0; index < offerCount; ++index) {
         setAvailable(nodeIn<Widget>(rowIn(offers_, index), offerButton),
                      isOnOffer(static_cast<BuyLivesType>(index), lives));
@@ -180,7 +185,8 @@ void GameEveryLivesBestseller::updateDigestBtnState() {
     setNumber(nodeIn<TextWidget>(row, storedCount), stored);
     nodeIn(row, storedFrame)->setVisible(stored > 0);
 
-    const bool usable = stored > 0 && !Lives::load().full();
+    const Lives lives = Lives::load();
+    const bool usable = stored > 0 && lives.count < lives.maximum;
     nodeIn(row, offerButton)->setVisible(usable);
     auto* freeCoins = nodeIn<Widget>(row, freeCoinsButton);
     freeCoins->setVisible(!usable);
