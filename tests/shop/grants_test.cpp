@@ -32,6 +32,18 @@ TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
     }
 }
 
+TEST_F(Grants, TheGiftPackShowsItsOwnLook) {
+    enter(GameType::ballDrop);
+    Key::coins.set(0);
+    deliver(StoreItem::giftPack);
+    ASSERT_TRUE(isShown(popups().packPanel));
+    EXPECT_EQ(Key::coins.get(), 500);
+    EXPECT_TRUE(at(popups().packPanel, {ResourceId{616}})->visible());
+    EXPECT_FALSE(at(popups().packPanel, {ResourceId{122}})->visible());
+    EXPECT_EQ(textAt(popups().packPanel, {ResourceId{616}, "num_6"}), "500");
+    look("gift_pack");
+}
+
 TEST_F(Grants, EachItemPaysOnceAndOnlyInItsScenes) {
     struct Item {
         int id, coins;
