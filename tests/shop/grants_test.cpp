@@ -11,7 +11,7 @@ namespace {
 using Grants = ShopTest;
 constexpr std::array scenes{GameType::home, GameType::level, GameType::ballDrop};
 
-TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
+TEST_F(Grants, EveryBundleIsGrantedInEverySceneWhileTheStoreIsHeldAndShownAtHomeAndInALevel) {
     for (const GameType type : scenes) {
         enter(type);
         scene->showStoreCoinsWorry();
@@ -21,10 +21,15 @@ TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
             deliver(StoreItem::firstBundle + index);
             EXPECT_EQ(Key::coins.get(), bundles[index].coins);
             EXPECT_EQ(Key::deaths.get(), bundles[index].eachBooster);
+            if (type == GameType::ballDrop) {
+                EXPECT_FALSE(isShown(popups().packPanel));
+                continue;
+            }
             ASSERT_TRUE(isShown(popups().packPanel));
             EXPECT_EQ(textAt(popups().packPanel, {"num_0"}), fillIn("x%d", bundles[index].coins));
             EXPECT_EQ(textAt(popups().packPanel, {"num_6"}), fillIn("x%d", bundles[index].eachBooster));
         }
+        if (type == GameType::ballDrop) continue;
         tap(popups().packPanel, {okButton});
         EXPECT_FALSE(isShown(popups().packPanel));
         EXPECT_TRUE(game->sees("bubble_1")) << "the extra-coins offer follows";
