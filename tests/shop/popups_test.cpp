@@ -81,6 +81,20 @@ TEST_F(ShopPopups, LivesAreOfferedOnlyWhereTheyHelp) {
     }
 }
 
+TEST_F(ShopPopups, TheLivesShopLeadsToFreeCoinsFromTheSixthLevelIndex) {
+    enter();
+    Key::storedLives.set(0);
+    for (const auto& [level, usable] : {std::pair{5, false}, {6, true}}) {
+        Key::highestLevel.set(level);
+        scene->openLivesShop();
+        game->wait(1);
+        popups().livesShop->updateNutValueState();
+        EXPECT_EQ(game->canTap("#93/lives_4/#101"), usable) << level;
+        tap(popups().livesShop, {closeButton});
+        game->wait(1);
+    }
+}
+
 TEST_F(ShopPopups, TheBackKeyClosesTheLivesSuccessPanelBeforeTheShop) {
     enter();
     Key::coins.set(99);

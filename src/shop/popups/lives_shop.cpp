@@ -36,6 +36,8 @@ constexpr Vec2 heartWhenFull{287, 965}, heartOtherwise{287, 938};
 constexpr int offerCount = offerTexts.size();
 constexpr int storedRow = offerCount;
 constexpr int videoPlacement = 1, videosPerDay = 5;
+/// The free-coins page is open to players who have reached this level index.
+constexpr int freeCoinsFromLevel = 6;
 
 Node* rowIn(Node* parent, int index) {
     return nodeIn(parent, fillIn("lives_%d", index + 1));
@@ -190,7 +192,7 @@ void GameEveryLivesBestseller::updateDigestBtnState() {
     nodeIn(row, offerButton)->setVisible(usable);
     auto* freeCoins = nodeIn<Widget>(row, freeCoinsButton);
     freeCoins->setVisible(!usable);
-    setAvailable(freeCoins, canShowDislike());
+    setAvailable(freeCoins, canShowDislike() && Key::highestLevel.get() >= freeCoinsFromLevel);
 }
 
 void GameEveryLivesBestseller::askForVideo() {
