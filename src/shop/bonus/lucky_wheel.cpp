@@ -80,6 +80,7 @@ void TurntableLayer::offerSpin() {
 }
 
 void TurntableLayer::ProfilerBtnTurnTouch() {
+    hub_->stopAllActions();
     layout()->play(spinning);
     sparkleOnSpinButton();
     if (Key::coins.get() < spinPrice) return hostOf(this).showStoreCoinsWorry();
