@@ -76,7 +76,7 @@ void RushVideoMoresGame::onGamesInfoFamily() {
 }
 
 void RushVideoMoresGame::onHighDownloadTouch() {
-    if (!ready_) return;
+    if (!ready_ || HttpHelper::SettingMoresGamesInfo->empty()) return;
     sendStatistics("_ad_left_taped");
     badge_->setVisible(false);
     taps(imageStem(game_)).add(1);
