@@ -193,6 +193,7 @@ TEST_F(ShopPopups, SlowEveryPopupIsWholeOnBothScreens) {
         {"booster", [&] { scene->openBoosterDialog(darkPowers); }},
         {"lantern", [&] { scene->openBoosterDialog(greenLantern, 100); }},
         {"bought", [&] { scene->showBuyAliasType(bird, BoosterOffer::one); }},
+        {"bought_own_name", [&] { scene->showBuyAliasType(deleteFive, BoosterOffer::one); }},
         {"lives", [&] { scene->openLivesShop(); }},
         {"lives_bought",
          [&] {
