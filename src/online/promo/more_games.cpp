@@ -68,7 +68,10 @@ void NodeMoresJust::buildSlot(int index) {
 void NodeMoresJust::intActAction() {
     open_ = false;
     layout_->pose(0);
-    for (Slot& slot : slots_) slot.timeline = runTimeline(slot.item, itemTimeline);
+    for (Slot& slot : slots_) {
+        slot.timeline = runTimeline(slot.item, itemTimeline);
+        slot.timeline.pose(0);
+    }
 }
 
 void NodeMoresJust::onGamesInfoFamily() {
