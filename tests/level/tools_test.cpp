@@ -98,6 +98,19 @@ TEST_F(Tools, TheSwapIsOfferedForAVideoAndLeavesTheBar) {
     EXPECT_EQ(Key::coins.get(), 5000);
 }
 
+TEST_F(Tools, OnceNoVideoIsReadyTheSwapOptionsVideoButtonBuysForCoins) {
+    allowVideos();
+    playWith("colour swap");
+    game->tap("swap_seat");
+    game->wait(0.5);
+    JavaReports::sendVideoStatus(0);
+    hud().toolBar.ToToolCount();
+    game->tap("swap_options/box_video_button");
+    game->wait(1.5);
+    EXPECT_TRUE(hud().toolUse.wasUsed(superSwap));
+    EXPECT_EQ(Key::coins.get(), 5000 - booster(superSwap).price);
+}
+
 TEST_F(Tools, AnUnlimitedPeriodGivesOneFreeUseAndEndsInPlay) {
     Key::freeBoostersType.set(1);
     Key::freeBoostersStamp.set(getAllRewrite() - secondsPerHour + 30);

@@ -104,11 +104,35 @@ TEST_P(Tutorials, TheFirstShotFillsTheLanternsThatATipPointsAt) {
     EXPECT_EQ(Key::coins.get(), coins);
 }
 
+TEST_P(Tutorials, BeforeItsTipIsUpTheRedLessonLanternOpensItsOfferForNothing) {
+    BoolKey{"bFirstUseRed"}.set(false);
+    start(9);
+    ASSERT_FALSE(hud().guides.hasTips());
+    LanternSlot& red = hud().lanterns.find(BubbleType::red)->slot;
+    red.charge(BubbleType::red, 9, true);
+    game->wait(2);
+    ASSERT_TRUE(red.isFull && red.tipPending);
+    const int coins = Key::coins.get();
+    game->tap(hud().lanterns.find(BubbleType::red)->kind.place);
+    game->wait(0.5);
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    EXPECT_FALSE(red.tipPending);
+    game->tap("buy_button");
+    game->wait(2);
+    EXPECT_TRUE(board().isLanternLoaded(BubbleType::red));
+    EXPECT_EQ(Key::coins.get(), coins);
+}
+
 TEST_P(Tutorials, TheColourBubbleTipShutsEverythingElse) {
     Key::coins.set(1000);
     start(11);
     look("tip_11");
+    // Only the red lantern waits for the colour bubble; the others still open their offer.
     game->tap("green_lantern/green_lantern");
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    scene().popups().boosterDialog->RecordGameBoostersBuyChainAni();
+    game->wait(1);
+    game->tap("red_lantern/red_lantern");
     EXPECT_FALSE(scene().popups().boosterDialog);
     game->tap("colour_tool");
     for (int shot = 0; shot < 2; ++shot) {

@@ -20,6 +20,8 @@ public:
     void showViableGuideIlIntroLayer();
     void showTipsInterviewLayer(ShowTipsGuideType tip) { getTipsGuideIf().open(tip); }
 
+    /// Whether this level play has built its tips guide.
+    bool hasTips() const { return static_cast<bool>(tips_); }
     /// Closes the tips guide at once.
     void closeTips();
     /// Closes an open guide, for a touch on the board or a button.

@@ -120,7 +120,8 @@ void LanternRack::updateBird() {
 }
 
 void LanternRack::showSureLight() {
-    lanternGlow_->stopActions(glowFadeTag);
+    // A glow already up keeps its place in the loop.
+    if (lanternGlow_->visible()) return;
     lanternGlow_->setVisible(true);
     hud_.root->loop(glowFrames);
 }
@@ -190,7 +191,7 @@ void LanternRack::initCollectWeighLantern() {
 
 void LanternRack::tap(Lantern& lantern) {
     if (!hud_.menuCanSickleave() || !hud_.listener->gameConcurrencyNotifyBtnFunction()) return;
-    if (hud_.gates.colourTipPending) return;
+    if (hud_.gates.colourTipPending && lantern.kind.colour == BubbleType::red) return;
     playSoundSurvey(Sounds::click);
     hud_.guides.hidePointerAt(lantern.kind.place);
 
@@ -203,9 +204,12 @@ void LanternRack::tap(Lantern& lantern) {
 void LanternRack::tapInLesson(Lantern& lantern) {
     const int level = hud_.play.levelIndex;
     const ShowBuyToolType kind = lantern.kind.booster;
+    // The red lantern goes straight into the launcher only in the lessons on combining, with their tips up;
+    // elsewhere the dialog explains it.
+    const bool withTips = hud_.guides.hasTips() && (level == pairLessonLevel || level == trioLessonLevel);
+    const bool byDialog = lantern.kind.colour == BubbleType::red && !withTips;
     if (endTip(lantern) && level == pairLessonLevel) hud_.guides.showTipsInterviewLayer(ShowTipsGuideType::firePair);
-    // The first lantern of all is explained by the dialog.
-    if (level == redLessonLevel) return hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(kind, 0);
+    if (byDialog) return hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(kind, 0);
     sendStatistics(booster(kind).usedEvent());
     Key::boosterUsed.set(true);
     hud_.scene.buyOkType(kind, BoosterOffer::one);
