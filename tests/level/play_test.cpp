@@ -117,7 +117,9 @@ TEST_F(LevelPlayTest, TheGiftBoxGivesOnce) {
     shoot({100, 900});  // The box waits meanwhile.
     tapWhenThere("level_gift_panel");
     game->tap("level_gift_panel");
-    game->wait(6);
+    game->wait(1);
+    savePicture("gift_flight");
+    game->wait(5);
     EXPECT_EQ(game->textAt("shots_label"), "11");
     EXPECT_EQ(Key::levelGift.get(), 0);
     shoot();
