@@ -167,7 +167,9 @@ void LanternRack::flyItem(BubbleType kind, Vec2 from) {
         addParticles(&hud_.layer, "zemko_padis_farmland.plist", {.at = target, .z = itemZ});
     };
     ParticleSystem* item = addParticles(&hud_.layer, "zemko_paban_match.plist", {.at = from, .z = itemZ});
-    item->setDuration(wait + flight);
+    // A longer flight trails for a shorter share of its time.
+    const float trailShare = flight >= 0.8f ? 0.6f : flight >= 0.3f ? 0.4f : 0.2f;
+    item->setDuration(1.6f * flight / trailShare);
     item->run(sequence(delay(wait), moveTo(flight, target)));
     hud_.layer.after(wait + flight, arrive);
 }
@@ -177,6 +179,7 @@ void LanternRack::SharedDarkPowers() {
         if (lantern.slot.isFull) lantern.release();
         lantern.showReady(false);
         lantern.slot.empty();
+        lantern.stopButton();
         if (lantern.slot.chargeRate == 0) continue;
         addParticles(&hud_.layer, "zemko_paima_take.plist", {.at = lantern.kind.place, .z = sparkZ});
     }

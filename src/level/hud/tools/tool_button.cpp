@@ -10,7 +10,7 @@ namespace {
 constexpr ResourceId countEntry{1037}, armedEntry{1141}, freeEntry{1142}, buyEntry{1144}, periodEntry{1149};
 constexpr ResourceId swapCoinsEntry{1159}, freeCaption{785};
 constexpr TextId freeText{61};
-constexpr Vec2 middle{59, 59}, entranceOffset{0, -150};
+constexpr Vec2 middle{59, 59}, sparklePlace{57, 57}, entranceOffset{0, -150};
 constexpr int glintFrames = 5, sparkleZ = 100;
 
 void decorate(Node* holder, Tool tool) {
@@ -96,7 +96,7 @@ void ToolButton::showTimeLeft(int seconds) {
 }
 
 void ToolButton::sparkle() {
-    addParticles(button_, "zemko_pache_iteration.plist", {.at = middle, .z = sparkleZ});
+    addParticles(button_, "zemko_pache_iteration.plist", {.at = sparklePlace, .z = sparkleZ});
 }
 
 void ToolButton::updateBird() {
