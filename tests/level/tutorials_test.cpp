@@ -123,6 +123,22 @@ TEST_P(Tutorials, BeforeItsTipIsUpTheRedLessonLanternOpensItsOfferForNothing) {
     EXPECT_EQ(Key::coins.get(), coins);
 }
 
+TEST_P(Tutorials, TheBlueLessonPointsWithTheThirdPointerAndATapBeforeItFillsEndsIt) {
+    IntKey{"showPlayGuideIndex_"}.set(20);
+    start(14);
+    hud().guides.ShowPlatformTyped();
+    game->wait(1);
+    ASSERT_TRUE(hud().gates.tipsShowing);
+    engine::Node* pointer = nodeIn(&hud().layer, "pointer_3");
+    EXPECT_TRUE(pointer->visible());
+    EXPECT_FALSE(nodeIn(&hud().layer, "pointer_1")->visible());
+    game->tap(hud().lanterns.find(BubbleType::blue)->kind.place);
+    game->wait(0.5);
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    EXPECT_FALSE(pointer->visible());
+    EXPECT_FALSE(hud().gates.tipsShowing);
+}
+
 TEST_P(Tutorials, TheColourBubbleTipShutsEverythingElse) {
     Key::coins.set(1000);
     start(11);

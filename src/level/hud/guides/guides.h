@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/bubble_type.h"
 #include "level/hud/guides/play_guide.h"
 #include "level/hud/guides/tips_guide.h"
 
@@ -28,8 +29,10 @@ public:
     void FileTopPanel();
     /// Closes an open guide; true when the guides have used the key up.
     bool takeBackKey();
-    /// The lantern at this place was tapped.
-    void hidePointerAt(engine::Vec2 place);
+    /// The lantern of this colour was tapped: its pointer goes, in the lessons that have one for it.
+    void hideLanternPointer(BubbleType colour);
+    /// The blue lantern's lesson is over.
+    void hideBluePointer();
     /// The colour bubble's button was pressed.
     void endColourTip();
 

@@ -196,7 +196,7 @@ void LanternRack::tap(Lantern& lantern) {
     if (!hud_.menuCanSickleave() || !hud_.listener->gameConcurrencyNotifyBtnFunction()) return;
     if (hud_.gates.colourTipPending && lantern.kind.colour == BubbleType::red) return;
     playSoundSurvey(Sounds::click);
-    hud_.guides.hidePointerAt(lantern.kind.place);
+    hud_.guides.hideLanternPointer(lantern.kind.colour);
 
     if (!lantern.slot.isFull) return offerForCoins(lantern);
     if (lantern.slot.tipPending) return tapInLesson(lantern);
@@ -230,7 +230,13 @@ void LanternRack::offerForCoins(Lantern& lantern) {
         }
     }
     hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(lantern.kind.booster, price);
-    if (colour == BubbleType::blue) endTip(lantern);
+    if (colour == BubbleType::blue) endBlueTip(lantern);
+}
+
+void LanternRack::endBlueTip(Lantern& lantern) {
+    if (!lantern.slot.tipPending) return;
+    hud_.guides.hideBluePointer();
+    endTip(lantern);
 }
 
 bool LanternRack::endTip(Lantern& lantern) {
@@ -261,7 +267,7 @@ void LanternRack::use(ShowBuyToolType sold) {
         hintSeconds_ = 0;
         (hud_.listener->*lantern.kind.load)();
     });
-    if (sold == ShowBuyToolType::blueLantern) endTip(lantern);
+    if (sold == ShowBuyToolType::blueLantern) endBlueTip(lantern);
 }
 
 void LanternRack::MrsSwingLanternAni(Lantern& lantern) {
