@@ -275,6 +275,7 @@ void LanternRack::MrsSwingLanternAni(Lantern& lantern) {
     ParticleSystem* light = addParticles(&hud_.layer, lantern.kind.flightFile, {.at = lantern.kind.place, .z = sparkZ});
     light->setDuration(wait + flight + echo);
     light->run(sequence(delay(wait), moveTo(flight, LevelPlace::launcher)));
+    lantern.stopButton();
     lantern.flare(0.1f, 0.3f);
 
     const Action arrive = call([this, &lantern] { hud_.board().lanternSoapNepalBubblePlist(lantern.kind.shot); });
