@@ -18,6 +18,14 @@ protected:
         game->wait(1);
     }
 
+    /// Starts a level past every play guide, and opens a tip on it.
+    void startWithTip(int level, void (Guides::*open)()) {
+        IntKey{"showPlayGuideIndex_"}.set(20);
+        start(level);
+        (hud().guides.*open)();
+        game->wait(1);
+    }
+
     void look(const std::string& name) { savePicture("tutorial_" + name + (GetParam() ? "_tall" : "")); }
 
     /// Fires the first shot straight up, and waits for the tip that follows it.
@@ -124,10 +132,7 @@ TEST_P(Tutorials, BeforeItsTipIsUpTheRedLessonLanternOpensItsOfferForNothing) {
 }
 
 TEST_P(Tutorials, TheBlueLessonPointsWithTheThirdPointerAndATapBeforeItFillsEndsIt) {
-    IntKey{"showPlayGuideIndex_"}.set(20);
-    start(14);
-    hud().guides.ShowPlatformTyped();
-    game->wait(1);
+    startWithTip(14, &Guides::ShowPlatformTyped);
     ASSERT_TRUE(hud().gates.tipsShowing);
     engine::Node* pointer = nodeIn(&hud().layer, "pointer_3");
     EXPECT_TRUE(pointer->visible());
@@ -193,10 +198,7 @@ TEST_P(Tutorials, TipsThatNoLevelStartOpensStillShowAndLetGo) {
 }
 
 TEST_P(Tutorials, TheWallBounceTipFollowsABounceOnEachSide) {
-    IntKey{"showPlayGuideIndex_"}.set(10);
-    start(3);
-    hud().guides.showTipsDisturbImageLayer();
-    game->wait(1);
+    startWithTip(3, &Guides::showTipsDisturbImageLayer);
     EXPECT_TRUE(hud().gates.aimTipActive);
     for (const float x : {100.f, 610.f}) {
         ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));
