@@ -169,6 +169,17 @@ TEST_F(Tools, EveryCombinationOfLanternsIsBoughtLoadedAndFired) {
     }
 }
 
+TEST_F(Tools, TheLanternGlowKeepsItsPlaceInTheLoopWhenAnotherLanternFills) {
+    playWith("colour");
+    hud().lanterns.find(BubbleType::red)->slot.fillCompletely();
+    game->wait(3);
+    const int frame = hud().root->frame();
+    ASSERT_GT(frame, 60);
+    hud().lanterns.find(BubbleType::blue)->slot.fillCompletely();
+    game->wait(1.5);
+    EXPECT_GT(hud().root->frame(), frame);
+}
+
 TEST_F(Tools, AFilledLanternIsFreeUntilTheDarkDrainsIt) {
     playWith("colour");
     for (const BubbleType colour : {BubbleType::red, BubbleType::blue}) hud().lanterns.flyItem(colour, {360, 800});
