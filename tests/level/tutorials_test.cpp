@@ -64,6 +64,18 @@ TEST_P(Tutorials, PlayGuidesHoldTheBoardUntilTheyAreClosed) {
     }
 }
 
+TEST_P(Tutorials, APlayGuideKeepsItsDimmerUntilItGoesAtOnce) {
+    start(1);
+    engine::Node* dimmer = nodeIn(&hud().layer, "dimmer");
+    EXPECT_FLOAT_EQ(dimmer->scaleX(), 1.61f);
+    game->tap("play_button");
+    game->wait(0.1);
+    EXPECT_NEAR(dimmer->opacity(), 100, 0.5);
+    EXPECT_TRUE(hud().gates.playGuideShowing);
+    game->wait(0.2);
+    EXPECT_FALSE(hud().gates.playGuideShowing);
+}
+
 TEST_P(Tutorials, TheSwapTipLetsNothingButASwapThrough) {
     start(2);
     game->wait(2);
