@@ -94,6 +94,29 @@ TEST_F(LevelPlayTest, OverlappingBonusesEachCountOnce) {
     EXPECT_THAT(game->takeSounds(), IsSupersetOf({"zemko_pa_wor_airconditioner.wav", "zemko_pa_cha_two_phase.wav"}));
 }
 
+TEST_F(LevelPlayTest, APopupPastTheLastComboLevelKeepsItsWordsAndAFallPopupStandsWhereItFell) {
+    play(plainLevel, walledLevel(9));
+    engine::Node* popup = nodeIn(&scene().hud(), "score_popup");
+    auto* words = nodeIn<engine::Label>(popup, "note_label");
+    scene().hud().ShowScoreMultipleHit({.points = 10, .at = {360, 900}, .comboLevel = 2, .comboStep = true});
+    game->wait(0.1);
+    const std::string comboWords = words->text();
+    EXPECT_TRUE(words->visible());
+    game->wait(2);
+    scene().hud().ShowScoreMultipleHit({.points = 10, .at = {360, 900}, .comboLevel = 9, .comboStep = true});
+    game->wait(0.1);
+    EXPECT_TRUE(words->visible());
+    EXPECT_EQ(words->text(), comboWords);
+    scene().hud().ShowScoreMultipleHit({.points = 10, .at = {360, 900}, .comboLevel = 3});
+    game->wait(0.1);
+    EXPECT_FALSE(words->visible());
+
+    scene().hud().ShowScoreMultipleHit({.points = 10, .at = {20, 900}, .fromFall = true});
+    game->wait(0.1);
+    EXPECT_EQ(nodeIn(&scene().hud(), "fall_score_popup")->position().x, 20);
+    EXPECT_EQ(popup->position().x, 360);
+}
+
 TEST_F(LevelPlayTest, StarsLightAsTheBarPassesAndAreStoredOnlyAfterTheWin) {
     play(plainLevel, walledLevel(9));
     scene().hud().UpdateScoreNum(2500, false);
@@ -117,7 +140,9 @@ TEST_F(LevelPlayTest, TheGiftBoxGivesOnce) {
     shoot({100, 900});  // The box waits meanwhile.
     tapWhenThere("level_gift_panel");
     game->tap("level_gift_panel");
-    game->wait(6);
+    game->wait(1);
+    savePicture("gift_flight");
+    game->wait(5);
     EXPECT_EQ(game->textAt("shots_label"), "11");
     EXPECT_EQ(Key::levelGift.get(), 0);
     shoot();

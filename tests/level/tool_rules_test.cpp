@@ -60,6 +60,20 @@ TEST(LanternRules, AChargeAddsToWhatTheBarShows) {
     EXPECT_EQ(slot.shown, 0);
 }
 
+TEST(LanternRules, AChargeThatComesWhileTheBarRunsDownLandsInOneTick) {
+    LanternSlot slot{.chargeRate = 0.2f};
+    slot.fillCompletely();
+    settle(slot);
+    slot.drain();
+    for (int tick = 0; tick < 10; ++tick) slot.tick();
+    ASSERT_EQ(slot.shown, 80);
+    slot.charge(BubbleType::red, 30, false);
+    slot.tick();
+    EXPECT_EQ(slot.shown, 100);
+    EXPECT_FALSE(slot.isDraining);
+    EXPECT_EQ(slot.tick(), LanternSlot::Event::becameFull);
+}
+
 TEST(LanternRules, TheLessonsOnCombiningWaitForFallenBubbles) {
     for (const auto& [colour, level, waits] : {std::tuple{BubbleType::red, 9, true},
                                                {BubbleType::green, 9, false},
@@ -70,6 +84,10 @@ TEST(LanternRules, TheLessonsOnCombiningWaitForFallenBubbles) {
         settle(slot);
         EXPECT_EQ(slot.isFull, !waits) << level;
         slot.charge(colour, level, true);
+        // A lesson that waits for a fall fills to the brim, and no further.
+        if (waits) {
+            EXPECT_EQ(slot.barTarget, LanternSlot::fullBar) << level;
+        }
         settle(slot);
         EXPECT_TRUE(slot.isFull && slot.tipPending) << level;
     }

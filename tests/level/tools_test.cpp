@@ -98,6 +98,19 @@ TEST_F(Tools, TheSwapIsOfferedForAVideoAndLeavesTheBar) {
     EXPECT_EQ(Key::coins.get(), 5000);
 }
 
+TEST_F(Tools, OnceNoVideoIsReadyTheSwapOptionsVideoButtonBuysForCoins) {
+    allowVideos();
+    playWith("colour swap");
+    game->tap("swap_seat");
+    game->wait(0.5);
+    JavaReports::sendVideoStatus(0);
+    hud().toolBar.ToToolCount();
+    game->tap("swap_options/box_video_button");
+    game->wait(1.5);
+    EXPECT_TRUE(hud().toolUse.wasUsed(superSwap));
+    EXPECT_EQ(Key::coins.get(), 5000 - booster(superSwap).price);
+}
+
 TEST_F(Tools, AnUnlimitedPeriodGivesOneFreeUseAndEndsInPlay) {
     Key::freeBoostersType.set(1);
     Key::freeBoostersStamp.set(getAllRewrite() - secondsPerHour + 30);
@@ -168,6 +181,17 @@ TEST_F(Tools, ABoughtLanternIsReportedOnce) {
         EXPECT_EQ(std::ranges::count(sent, "sendStatistics " + event), 1) << event;
     }
     EXPECT_EQ(std::ranges::count(sent, "sendStatistics buy_booster_17"), 0);
+}
+
+TEST_F(Tools, TheLanternGlowKeepsItsPlaceInTheLoopWhenAnotherLanternFills) {
+    playWith("colour");
+    hud().lanterns.find(BubbleType::red)->slot.fillCompletely();
+    game->wait(3);
+    const int frame = hud().root->frame();
+    ASSERT_GT(frame, 60);
+    hud().lanterns.find(BubbleType::blue)->slot.fillCompletely();
+    game->wait(1.5);
+    EXPECT_GT(hud().root->frame(), frame);
 }
 
 TEST_F(Tools, AFilledLanternIsFreeUntilTheDarkDrainsIt) {

@@ -18,6 +18,14 @@ protected:
         game->wait(1);
     }
 
+    /// Starts a level past every play guide, and opens a tip on it.
+    void startWithTip(int level, void (Guides::*open)()) {
+        IntKey{"showPlayGuideIndex_"}.set(20);
+        start(level);
+        (hud().guides.*open)();
+        game->wait(1);
+    }
+
     void look(const std::string& name) { savePicture("tutorial_" + name + (GetParam() ? "_tall" : "")); }
 
     /// Fires the first shot straight up, and waits for the tip that follows it.
@@ -54,6 +62,18 @@ TEST_P(Tutorials, PlayGuidesHoldTheBoardUntilTheyAreClosed) {
         game->wait(1);
         look("same_colour");
     }
+}
+
+TEST_P(Tutorials, APlayGuideKeepsItsDimmerUntilItGoesAtOnce) {
+    start(1);
+    engine::Node* dimmer = nodeIn(&hud().layer, "dimmer");
+    EXPECT_FLOAT_EQ(dimmer->scaleX(), 1.61f);
+    game->tap("play_button");
+    game->wait(0.1);
+    EXPECT_NEAR(dimmer->opacity(), 100, 0.5);
+    EXPECT_TRUE(hud().gates.playGuideShowing);
+    game->wait(0.2);
+    EXPECT_FALSE(hud().gates.playGuideShowing);
 }
 
 TEST_P(Tutorials, TheSwapTipLetsNothingButASwapThrough) {
@@ -104,11 +124,48 @@ TEST_P(Tutorials, TheFirstShotFillsTheLanternsThatATipPointsAt) {
     EXPECT_EQ(Key::coins.get(), coins);
 }
 
+TEST_P(Tutorials, BeforeItsTipIsUpTheRedLessonLanternOpensItsOfferForNothing) {
+    BoolKey{"bFirstUseRed"}.set(false);
+    start(9);
+    ASSERT_FALSE(hud().guides.hasTips());
+    LanternSlot& red = hud().lanterns.find(BubbleType::red)->slot;
+    red.charge(BubbleType::red, 9, true);
+    game->wait(2);
+    ASSERT_TRUE(red.isFull && red.tipPending);
+    const int coins = Key::coins.get();
+    game->tap(hud().lanterns.find(BubbleType::red)->kind.place);
+    game->wait(0.5);
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    EXPECT_FALSE(red.tipPending);
+    game->tap("buy_button");
+    game->wait(2);
+    EXPECT_TRUE(board().isLanternLoaded(BubbleType::red));
+    EXPECT_EQ(Key::coins.get(), coins);
+}
+
+TEST_P(Tutorials, TheBlueLessonPointsWithTheThirdPointerAndATapBeforeItFillsEndsIt) {
+    startWithTip(14, &Guides::ShowPlatformTyped);
+    ASSERT_TRUE(hud().gates.tipsShowing);
+    engine::Node* pointer = nodeIn(&hud().layer, "pointer_3");
+    EXPECT_TRUE(pointer->visible());
+    EXPECT_FALSE(nodeIn(&hud().layer, "pointer_1")->visible());
+    game->tap(hud().lanterns.find(BubbleType::blue)->kind.place);
+    game->wait(0.5);
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    EXPECT_FALSE(pointer->visible());
+    EXPECT_FALSE(hud().gates.tipsShowing);
+}
+
 TEST_P(Tutorials, TheColourBubbleTipShutsEverythingElse) {
     Key::coins.set(1000);
     start(11);
     look("tip_11");
+    // Only the red lantern waits for the colour bubble; the others still open their offer.
     game->tap("green_lantern/green_lantern");
+    EXPECT_TRUE(scene().popups().boosterDialog);
+    scene().popups().boosterDialog->RecordGameBoostersBuyChainAni();
+    game->wait(1);
+    game->tap("red_lantern/red_lantern");
     EXPECT_FALSE(scene().popups().boosterDialog);
     game->tap("colour_tool");
     for (int shot = 0; shot < 2; ++shot) {
@@ -153,10 +210,7 @@ TEST_P(Tutorials, TipsThatNoLevelStartOpensStillShowAndLetGo) {
 }
 
 TEST_P(Tutorials, TheWallBounceTipFollowsABounceOnEachSide) {
-    IntKey{"showPlayGuideIndex_"}.set(10);
-    start(3);
-    hud().guides.showTipsDisturbImageLayer();
-    game->wait(1);
+    startWithTip(3, &Guides::showTipsDisturbImageLayer);
     EXPECT_TRUE(hud().gates.aimTipActive);
     for (const float x : {100.f, 610.f}) {
         ASSERT_TRUE(game->waitUntil([] { return board().isAccepting(); }));

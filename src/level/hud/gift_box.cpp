@@ -26,20 +26,19 @@ constexpr int sparkleAtCounter = 1, sparkleAtLauncher = 4;
 struct Flight {
     ShowBuyToolType booster;
     Vec2 target;
-    float endScale;
+    float startScale, endScale;
 };
 
-/// By `LevelGift`. Every picture starts at the same size.
-constexpr float startScale = 1.6f;
+/// By `LevelGift`.
 constexpr std::array<Flight, 8> flights{{
-    {ShowBuyToolType::colourBubble, LevelPlace::launcher, 0.8f},
-    {ShowBuyToolType::superSight, LevelPlace::shotsCounter, 0.72f},
-    {ShowBuyToolType::superSwap, {544, 217}, 0.72f},
-    {ShowBuyToolType::lightning, LevelPlace::launcher, 0.8f},
-    {ShowBuyToolType::addBubbles, LevelPlace::shotsCounter, 0.8f},
-    {ShowBuyToolType::badBoon, LevelPlace::launcher, 0.8f},
-    {ShowBuyToolType::darkPowers, LevelPlace::launcher, 0.8f},
-    {ShowBuyToolType::death, LevelPlace::launcher, 0.8f},
+    {ShowBuyToolType::colourBubble, LevelPlace::launcher, 2, 1},
+    {ShowBuyToolType::superSight, LevelPlace::shotsCounter, 1, 0.45f},
+    {ShowBuyToolType::superSwap, {544, 217}, 1, 0.45f},
+    {ShowBuyToolType::lightning, LevelPlace::launcher, 2, 1},
+    {ShowBuyToolType::addBubbles, LevelPlace::shotsCounter, 2, 1},
+    {ShowBuyToolType::badBoon, LevelPlace::launcher, 1, 0.5f},
+    {ShowBuyToolType::darkPowers, LevelPlace::launcher, 1, 0.5f},
+    {ShowBuyToolType::death, LevelPlace::launcher, 1, 0.5f},
 }};
 
 const Flight& flightOf(LevelGift gift) {
@@ -71,6 +70,7 @@ void GiftBox::FifthOpenGift() {
 
     gift_ = LevelGift{chosen};
     panel_->setVisible(true);
+    panel_->setEnabled(true);
     playSoundSurvey(arrivalSound);
     if (!box_) box_ = addRig(panel_, boxRig, {{250, 400}, 0.5f, 1});
     box_->play("whereabouts");
@@ -84,7 +84,7 @@ void GiftBox::onBtnGetCinemaEurope() {
     box_->play("oppen1");
     if (gift_ == LevelGift::colourBubble) addBoosters(ShowBuyToolType::colourBubble, 1);
     fly(gift_ == LevelGift::random ? drawGift() : gift_);
-    panel_->run(sequence(delay(panelStaySeconds), hide()));
+    panel_->run(sequence(delay(panelStaySeconds), call([this] { panel_->setEnabled(false); }), hide()));
 }
 
 void GiftBox::fly(LevelGift gift) {
@@ -92,7 +92,7 @@ void GiftBox::fly(LevelGift gift) {
     const Action burst = call([this] { hud_.effects.showGiftEf(0, burstPlace, burstZ); });
     const Action swoop =
         spawn(moveTo(0.5f, flight.target).eased(ease::sineOut), scaleTo(0.5f, flight.endScale).eased(ease::sineOut));
-    addHiddenSprite(&hud_.layer, booster(flight.booster).picture, {flightStart, startScale, pictureZ})
+    addHiddenSprite(&hud_.layer, booster(flight.booster).picture, {flightStart, flight.startScale, pictureZ})
         ->run(sequence(delay(0.5f), show(), moveBy(0.3f, {0, 200}), burst, delay(1), swoop,
                        call([this, gift] { apply(gift); }), removeSelf()));
 }

@@ -11,8 +11,8 @@ constexpr ResourceId bannerEntry{1125}, fewShotsLabel{1127}, goodLuckLabel{1128}
 constexpr TextId fewShotsText{117}, goodLuckText{458};
 constexpr Sound fewShotsSound{"zemko_pa_com_mix", SoundKind::ogg};
 
-Vec2 atHeight(float y) {
-    return {361, y + getPosY()};
+Vec2 atHeight(float y, float x = 361) {
+    return {x, y + getPosY()};
 }
 
 }  // namespace
@@ -31,18 +31,19 @@ void MessageBanner::updateBird() {
 
 void MessageBanner::showFewShots() {
     playSoundSurvey(fewShotsSound);
-    drop(fewShots_, 1.7f, 0.5f);
+    // This one leaves a unit to the left of where it came in.
+    drop(fewShots_, 1.7f, 0.5f, 360);
 }
 
 void MessageBanner::ShowComeLuckPanel() {
     drop(goodLuck_, 1.5f, 0.3f);
 }
 
-void MessageBanner::drop(Node* message, float staySeconds, float leaveSeconds) {
+void MessageBanner::drop(Node* message, float staySeconds, float leaveSeconds, float leaveX) {
     for (Node* label : {fewShots_, goodLuck_}) label->setVisible(label == message);
     const Vec2 aboveScreen = atHeight(1520);
     banner_->setPosition(aboveScreen);
     runInstead(banner_,
                sequence(show(), moveTo(0.3f, atHeight(680)), moveTo(0.1f, atHeight(705)), moveTo(0.1f, atHeight(693)),
-                        delay(staySeconds), moveTo(leaveSeconds, aboveScreen), hide()));
+                        delay(staySeconds), moveTo(leaveSeconds, atHeight(1520, leaveX)), hide()));
 }

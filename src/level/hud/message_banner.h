@@ -17,7 +17,7 @@ public:
     bool isShown() const { return banner_->visible(); }
 
 private:
-    void drop(engine::Node* message, float staySeconds, float leaveSeconds);
+    void drop(engine::Node* message, float staySeconds, float leaveSeconds, float leaveX = 361);
 
     engine::Node* banner_;
     engine::Label* fewShots_;

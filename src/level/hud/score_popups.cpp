@@ -25,11 +25,13 @@ bool isComboLevel(int level) {
     return level >= 1 && level <= std::ssize(comboSounds);
 }
 
-std::optional<TextId> wordsFor(const Bonus& bonus) {
+ScoreWords wordsFor(const Bonus& bonus) {
     if (bonus.fromFall) return {};
-    if (bonus.praise) return TextId{firstPraiseText + engine::random().below(praiseTexts)};
-    if (bonus.comboStep && isComboLevel(bonus.comboLevel)) return TextId{firstComboText + bonus.comboLevel - 1};
-    return {};
+    if (bonus.praise) return {true, TextId{firstPraiseText + engine::random().below(praiseTexts)}};
+    // A combo step past the last level keeps whatever words the popup showed before.
+    if (!bonus.comboStep) return {};
+    if (!isComboLevel(bonus.comboLevel)) return {true, std::nullopt};
+    return {true, TextId{firstComboText + bonus.comboLevel - 1}};
 }
 
 /// Moves a label sideways as far as it takes to stay on screen.
@@ -64,17 +66,16 @@ void ScorePopups::show(const Bonus& bonus) {
     }
 }
 
-void ScorePopups::pop(const Popup& popup, const Bonus& bonus, std::optional<TextId> words) {
-    const float x = std::clamp(bonus.at.x, leftmost, rightmost);
+void ScorePopups::pop(const Popup& popup, const Bonus& bonus, ScoreWords words) {
+    // The popup of fallen bubbles stands where they fell.
+    const float x = bonus.fromFall ? bonus.at.x : std::clamp(bonus.at.x, leftmost, rightmost);
     popup.node->setPosition({x, bonus.at.y - belowTheBubble});
     popup.node->setScale(0);
     popup.node->setOpacity(255);
     setNumber(popup.points, bonus.points);
-    popup.words->setVisible(words.has_value());
-    if (words) {
-        setTextTonight(popup.words, *words);
-        keepOnScreen(popup.words, x);
-    }
+    popup.words->setVisible(words.shown);
+    if (words.text) setTextTonight(popup.words, *words.text);
+    if (words.shown) keepOnScreen(popup.words, x);
     runInstead(popup.node, sequence(engine::show(), scaleTo(popSeconds / 2, 1.3f), scaleTo(popSeconds / 2, 1),
                                     spawn(moveBy(fadeSeconds, {0, 70}), fadeOut(fadeSeconds)), hide()));
 }

@@ -17,6 +17,12 @@ struct Bonus {
     bool comboStep = false;  ///< The combo has just reached that level.
 };
 
+/// Whether a popup shows words, and which; without a text it keeps the one it had.
+struct ScoreWords {
+    bool shown = false;
+    std::optional<TextId> text;
+};
+
 /// Shows bonuses with their words and sounds, and adds them to the score as they fade.
 class ScorePopups {
 public:
@@ -33,7 +39,7 @@ private:
     };
 
     static Popup popupIn(engine::Node* root, ResourceId entry);
-    static void pop(const Popup& popup, const Bonus& bonus, std::optional<TextId> words);
+    static void pop(const Popup& popup, const Bonus& bonus, ScoreWords words);
     /// Adds the points of a popup that has faded.
     void AddScoreLanternToWriteNum(int points);
     /// The next of the four praise sounds.

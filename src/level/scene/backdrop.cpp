@@ -10,6 +10,9 @@ namespace {
 constexpr int levelsPerBackground = 10, backgrounds = 4;
 constexpr float backgroundScale = 1.41f;
 constexpr Vec2 standPlace{545, 196}, feverSource{360, 0};
+/// The fever's rim covers the screen at this scale; its sources stand at the middle of its foot.
+constexpr float feverScale = 1.5f;
+constexpr Size feverSize{720, 1280 / feverScale};
 constexpr Sound swapSound{"zemko_pa_out_education", SoundKind::ogg};
 
 }  // namespace
@@ -25,11 +28,13 @@ Backdrop::Backdrop(int levelIndex) {
         ->setScale(backgroundScale);
     addParticleHealthy(this, "compile/zemko_pajum_wait.plist", LevelPlace::centre);
     addParticleHealthy(this, "compile/zemko_pamon_parallel.plist", LevelPlace::centre);
-    fever_ = add<Node>();
+    fever_ = addHiddenSprite(this, "wrapper/canon/very_realize.png", {LevelPlace::centre, feverScale});
+    fever_->setSize(feverSize);
     stand_ = addHiddenSprite(this, "inv_cheap_realize.png", {standPlace});
 }
 
 void Backdrop::showFever(bool strong) {
+    fever_->setVisible(true);
     if (strong) {
         addParticleHealthy(fever_, "compile/zemko_pafar_pack.plist", feverSource);
     } else {
@@ -39,6 +44,7 @@ void Backdrop::showFever(bool strong) {
 }
 
 void Backdrop::hideFever() {
+    fever_->setVisible(false);
     fever_->removeAllChildren();
 }
 

@@ -23,6 +23,6 @@ public:
     void showSwapBurst();
 
 private:
-    engine::Node* fever_ = nullptr;
+    engine::Sprite* fever_ = nullptr;
     engine::Node* stand_ = nullptr;
 };

@@ -19,6 +19,8 @@ constexpr std::array<PoseRig, 3> poseRigs{{
      "cryPutHand3_2Ani"},
 }};
 constexpr Vec2 standingPlace{363, 276}, belowScreen{363, -276};
+/// The mirrored poses stand a little to the left of the others.
+constexpr float mirroredShift = -3;
 constexpr float throwSpeed = 2.5f, throwSeconds = 0.5f;
 constexpr int backToIdleTag = 1;
 
@@ -88,5 +90,6 @@ void ShooterPanda::showRigOfPose() {
     shown_ = rigs_[distanceFromCentre(pose_)];
     for (Rig* rig : rigs_) rig->setVisible(rig == shown_);
     shown_->setFlippedX(pose_ > AimPose::centre);
+    shown_->setPosition({pose_ > AimPose::centre ? mirroredShift : 0, 0});
     shown_->setTimeScale(1);
 }

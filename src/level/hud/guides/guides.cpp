@@ -13,6 +13,7 @@ namespace {
 constexpr ResourceId sameColourLayout{1381}, sameColourFigure{508};
 constexpr Frames sameColourOpening{0, 38}, sameColourIdle{40, 174}, sameColourClosing{215, 223};
 constexpr int guideZ = 21, sameColourZ = 5, swapLevel = 2, blueLevel = 14, swappedFunnelPoint = 13;
+constexpr int pairLevel = 9, trioLevel = 16;
 constexpr float touchCloseSeconds = 1.f / 3, sameColourSeconds = 3;
 constexpr BoolKeys tipNotSeen{"bShowTipsGuide_%d", true};
 
@@ -90,8 +91,21 @@ bool Guides::takeBackKey() {
     return taken;
 }
 
-void Guides::hidePointerAt(Vec2 place) {
-    if (tips_) tips_->hidePointerAt(place);
+void Guides::hideLanternPointer(BubbleType colour) {
+    if (!tips_) return;
+    const int level = hud_.play.levelIndex;
+    const bool combining = level == pairLevel || level == trioLevel;
+    switch (colour) {
+        case BubbleType::red: return combining ? tips_->hidePointer(1) : void();
+        case BubbleType::green: return combining ? tips_->hidePointer(2) : void();
+        case BubbleType::yellow: return tips_->hidePointer(3);
+        case BubbleType::blue: return level == trioLevel ? tips_->hidePointer(3) : void();
+        default: return;
+    }
+}
+
+void Guides::hideBluePointer() {
+    if (tips_) tips_->hidePointer(3);
 }
 
 void Guides::endColourTip() {

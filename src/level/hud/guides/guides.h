@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/bubble_type.h"
 #include "level/hud/guides/play_guide.h"
 #include "level/hud/guides/tips_guide.h"
 
@@ -20,14 +21,18 @@ public:
     void showViableGuideIlIntroLayer();
     void showTipsInterviewLayer(ShowTipsGuideType tip) { getTipsGuideIf().open(tip); }
 
+    /// Whether this level play has built its tips guide.
+    bool hasTips() const { return static_cast<bool>(tips_); }
     /// Closes the tips guide at once.
     void closeTips();
     /// Closes an open guide, for a touch on the board or a button.
     void FileTopPanel();
     /// Closes an open guide; true when the guides have used the key up.
     bool takeBackKey();
-    /// The lantern at this place was tapped.
-    void hidePointerAt(engine::Vec2 place);
+    /// The lantern of this colour was tapped: its pointer goes, in the lessons that have one for it.
+    void hideLanternPointer(BubbleType colour);
+    /// The blue lantern's lesson is over.
+    void hideBluePointer();
     /// The colour bubble's button was pressed.
     void endColourTip();
 

@@ -13,10 +13,13 @@ namespace {
 
 constexpr ResourceId layoutFile{1459}, panelEntry{1461}, buttonBox{928}, playButton{470}, playCaption{933};
 constexpr ResourceId buttonMotion{1465}, captionEntry{96}, smallFrameEntry{132}, largeFrameEntry{141};
-constexpr Frames opening{0, 35}, idle{35, 200}, closing{263, 274};
+constexpr ResourceId pointerEntry{1469}, pagesEntry{1471};
+constexpr Frames opening{0, 35}, matchingIdle{35, 200}, wallBounceIdle{40, 227}, closing{263, 274};
 constexpr TextId playText{13};
-constexpr int buttonFrames = 63, guideLayoutKind = 3;
-constexpr float staySeconds = 20, dimOpacity = 100;
+constexpr Vec2 figureOffset{20, 10}, pointerRigPlace{15, 19.5f};
+constexpr Size captionBox{200, 61};
+constexpr int buttonFrames = 63, guideLayoutKind = 3, pageCount = 5, dimmerZ = -1;
+constexpr float staySeconds = 20, dimOpacity = 100, dimmerScale = 1.61f;
 
 struct Lesson {
     int levelIndex;
@@ -35,10 +38,19 @@ constexpr std::array<Lesson, 5> lessons{{
 
 struct FramePlaces {
     ResourceId entry;
-    Vec2 button, close, figure;
+    Vec2 button, close;
 };
-constexpr FramePlaces smallFrame{smallFrameEntry, {-12.51f, -285}, {280.97f, 230.81f}, {-255, -425}};
-constexpr FramePlaces largeFrame{largeFrameEntry, {117.12f, -540}, {261.97f, 288.81f}, {-225, -610}};
+constexpr FramePlaces smallFrame{smallFrameEntry, {-12.51f, -285}, {280.97f, 230.81f}};
+constexpr FramePlaces largeFrame{largeFrameEntry, {117.12f, -540}, {261.97f, 288.81f}};
+
+/// A black layer behind the guide, wide enough to cover either screen.
+Node* addDimmer(Node* guide) {
+    Node* dimmer = guide->addChild(make<ColorLayer>(black, 0), dimmerZ);
+    dimmer->setName("dimmer");
+    dimmer->setScale(dimmerScale);
+    dimmer->setVisible(false);
+    return dimmer;
+}
 
 const Lesson& lessonOf(ShowPlayGuideType type) {
     return lessons[static_cast<size_t>(type)];
@@ -53,27 +65,47 @@ std::optional<ShowPlayGuideType> PlayGuide::typeFor(int levelIndex) {
 }
 
 PlayGuide::PlayGuide(Hud& hud, ShowPlayGuideType type)
-    : Layout(layoutFile), hud_(hud), type_(type), dimmer_(nodeIn(this, "dimmer")) {
+    : Layout(layoutFile), hud_(hud), type_(type), dimmer_(addDimmer(this)) {
     const Lesson& lesson = lessonOf(type);
     const FramePlaces& frame = lesson.large ? largeFrame : smallFrame;
     Node* panel = nodeIn(this, panelEntry);
-    Node* page = nodeIn(panel, fillIn("guide_%d", static_cast<int>(type)));
-    setAllVisible({page, nodeIn(panel, frame.entry)}, true);
-    setTextTonight(page, captionEntry, lesson.text);
-    addLoopingRig(nodeIn(panel, LevelEntry::figurePlace), guideRig, "animation", {frame.figure});
+    Node* figurePlace = nodeIn(panel, LevelEntry::figurePlace);
+    figurePlace->setVisible(false);
+    addLoopingRig(panel, guideRig, "animation", {figurePlace->position() + figureOffset});
 
-    nodeIn(panel, buttonBox)->setPosition(frame.button);
-    setTextTonight(panel, playCaption, playText);
-    runTimeline(onTap(panel, playButton, [this] { onDullPlayTouch(); }), buttonMotion).loop(0, buttonFrames);
+    Node* box = nodeIn(panel, buttonBox);
+    box->setPosition(frame.button);
+    fitToBox(setTextTonight(box, playCaption, playText), captionBox);
+    button_ = onTap(box, playButton, [this] { onDullPlayTouch(); });
+    runTimeline(button_, buttonMotion).loop(0, buttonFrames);
     onTap(panel, LevelEntry::closeButton, [this] { onDullPlayTouch(); })->setPosition(frame.close);
+    pointer_ = nodeIn(this, pointerEntry);
+    pointer_->setVisible(false);
+    addLoopingRig(pointer_, pointerRig, "animation", {pointerRigPlace});
+
+    Node* pages = nodeIn(this, pagesEntry);
+    pages->setVisible(true);
+    for (int each = 0; each < pageCount; ++each) nodeIn(pages, fillIn("guide_%d", each))->setVisible(false);
+    setAllVisible({nodeIn(panel, smallFrameEntry), nodeIn(panel, largeFrameEntry)}, false);
+    Node* page = nodeIn(pages, fillIn("guide_%d", static_cast<int>(type)));
+    setTextTonight(page, captionEntry, lesson.text);
+    setAllVisible({page, nodeIn(panel, frame.entry)}, true);
 
     setY(getPosY(guideLayoutKind));
-    playThenLoop(opening, idle);
+    // Only the guides that wait for their button keep moving after they have opened.
+    if (type == ShowPlayGuideType::matching) {
+        playThenLoop(opening, matchingIdle);
+    } else if (type == ShowPlayGuideType::wallBounce) {
+        playThenLoop(opening, wallBounceIdle);
+    } else {
+        play(opening);
+    }
     playSoundSurvey(guideSound);
     sendMesseageWizardAndroid(JavaMessage::popupClosed);
     sendMesseageWizardAndroid(JavaMessage::popupOpened);
     if (lesson.funnelPoint != 0) SendIntegrate(lesson.funnelPoint);
     hud.gates.playGuideShowing = true;
+    dimmer_->setVisible(true);
     if (waitsForButton()) return;
     dimmer_->run(fadeTo(0.2f, dimOpacity));
     dimmer_->after(staySeconds, [this] { closePlayGuidePlaceholderScore(); });
@@ -93,7 +125,10 @@ void PlayGuide::closePlayGuidePlaceholderScore() {
     sendMesseageWizardAndroid(JavaMessage::popupClosed);
     exitLayerPaletteEffect(&hud_.layer);
     play(closing);
-    runInstead(dimmer_, sequence(fadeOut(1.f / 6), call([this] { DcomPlayGuideDnaLayer(); })));
+    button_->stopAllActions();
+    pointer_->setVisible(false);
+    pointer_->stopAllActions();
+    runInstead(dimmer_, sequence(delay(1.f / 6), hide(), call([this] { DcomPlayGuideDnaLayer(); })));
 }
 
 void PlayGuide::DcomPlayGuideDnaLayer() {

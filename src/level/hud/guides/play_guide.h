@@ -30,5 +30,7 @@ private:
     Hud& hud_;
     ShowPlayGuideType type_;
     engine::Node* dimmer_;
+    engine::Widget* button_;
+    engine::Node* pointer_;
     bool closing_ = false;
 };

@@ -14,15 +14,18 @@ namespace {
 
 constexpr ResourceId layoutFile{1363}, panelEntry{1041}, boxEntry{1042};
 constexpr ResourceId swapMarksEntry{1376}, toolMarkerEntry{1373}, aimMarkerEntry{1377}, toolGlowEntry{1378};
-constexpr std::array pointerEntries{ResourceId{1043}, ResourceId{1370}, ResourceId{1371}};
+constexpr std::array pointerEntries{ResourceId{1043}, ResourceId{1370}, ResourceId{1371}, ResourceId{1372}};
 constexpr Frames opening{0, 42}, swapLoop{45, 235}, swapClosing{205, 300}, closing{242, 300};
 constexpr int firstText = 156, swapFunnelPoint = 12;
 constexpr TextId colourBubbleText{290};
-constexpr float staySeconds = 10, pointerReach = 160;
+constexpr float staySeconds = 10;
 constexpr float up = 180, left = 90, right = -90;
 /// Over the stretches of wall that the wall-bounce tip has the player shoot at: first the left, then the right.
 constexpr Vec2 leftWallMark{100, 720};
 constexpr float rightWallMarkX = 610;
+/// Over the colour bubble's button.
+constexpr Vec2 colourMarkPlace{173, 135};
+constexpr float colourMarkTurn = -150;
 
 /// How much higher the board ends on a tall screen.
 float boardLift() {
@@ -30,6 +33,7 @@ float boardLift() {
 }
 
 struct Pointer {
+    int number;  ///< 1 to 4.
     Vec2 at;
     float rotation;
 };
@@ -49,17 +53,17 @@ struct Tip {
 
 const Tip& tipOf(ShowTipsGuideType type) {
     using enum ShowTipsGuideType;
-    constexpr Pointer atRed{{190, 310}, left}, atGreen{{190, 490}, left};
-    constexpr Pointer atYellow{{540, 310}, right}, atBlue{{540, 490}, right};
+    constexpr Pointer atRed{1, {190, 310}, left}, atGreen{2, {190, 490}, left}, greenAlone{1, {190, 490}, left};
+    constexpr Pointer atYellow{3, {540, 310}, right}, atBlue{3, {540, 490}, right};
     static const std::vector<Tip> tips{
         {swap, 110, false, {}},
-        {goodCover, 150, true, {{{357, 550}, up}}},
-        {greenLantern, 110, false, {atGreen}},
-        {starWall, 250, true, {{{535, 650}, up}}},
+        {goodCover, 150, true, {{1, {357, 550}, up}}},
+        {greenLantern, 110, false, {greenAlone}},
+        {starWall, 250, true, {{1, {535, 650}, up}}},
         {lanternPair, 110, false, {atRed, atGreen}},
-        {firePair, 280, true, {{{360, 680}, up}}},
+        {firePair, 280, true, {{1, {360, 680}, up}}},
         {blueLantern, 110, false, {atBlue}},
-        {boardLantern, 160, true, {{{505, 600}, up}}},
+        {boardLantern, 160, true, {{1, {505, 600}, up}}},
         {lanternTrio, 110, false, {atRed, atGreen, atBlue}},
         {yellowLantern, 110, false, {atYellow}},
         {questionMark, 90, true, {}},
@@ -100,11 +104,12 @@ void TipsGuide::open(ShowTipsGuideType type) {
     hud_.gates.tipsShowing = true;
     panel_->setY(getPosY() + tip.panelY);
     box_->setY(tip.boxY());
-    for (size_t i = 0; i < tip.pointers.size(); ++i) {
-        const auto& [at, rotation] = tip.pointers[i];
-        pointers_[i]->setPosition(at + Vec2{0, rotation == up ? boardLift() : 0});
-        pointers_[i]->setRotation(rotation);
-        pointers_[i]->setVisible(true);
+    for (const auto& [number, at, rotation] : tip.pointers) {
+        Node* pointer = pointers_[number - 1];
+        pointer->setPosition(at + Vec2{0, rotation == up ? boardLift() : 0});
+        pointer->setRotation(rotation);
+        pointer->setVisible(true);
+        pointer->stopAllActions();
     }
 
     const int number = static_cast<int>(type);
@@ -123,6 +128,8 @@ void TipsGuide::open(ShowTipsGuideType type) {
     } else if (type == ShowTipsGuideType::wallBounce) {
         showWallBounce();
     } else if (type == ShowTipsGuideType::colourBubble) {
+        toolMarker_->setPosition(colourMarkPlace);
+        toolMarker_->setRotation(colourMarkTurn);
         setAllVisible({toolMarker_, toolGlow_}, true);
         runInstead(toolMarker_, repeatForever(sequence(scaleTo(0.5f, 1.3f), scaleTo(0.5f, 1))));
         hud_.gates.colourTipPending = true;
@@ -135,18 +142,19 @@ void TipsGuide::tipsNeitherSwapBubble() {
 }
 
 void TipsGuide::closeAmericanGuideAni() {
-    if (hud_.gates.tipsShowing && !hud_.gates.swapTipActive && frame() < swapClosing.first) play(closing);
+    if (hud_.gates.tipsShowing && !hud_.gates.swapTipActive) play(closing);
 }
 
 void TipsGuide::BookkeepingTipsArrow() {
+    if (!hud_.gates.tipsShowing) return;
     hud_.gates.tipsShowing = false;
-    for (Node* pointer : pointers_) pointer->setVisible(false);
+    for (int number = 1; number <= std::ssize(pointers_); ++number) hidePointer(number);
 }
 
-void TipsGuide::hidePointerAt(Vec2 place) {
-    for (Node* pointer : pointers_) {
-        if ((pointer->position() - place).length() < pointerReach) pointer->setVisible(false);
-    }
+void TipsGuide::hidePointer(int number) {
+    Node* pointer = pointers_[number - 1];
+    pointer->setVisible(false);
+    pointer->stopAllActions();
 }
 
 void TipsGuide::endSwapTip() {

@@ -26,7 +26,7 @@ enum class ShowTipsGuideType {
     fourLanterns = 18,
 };
 
-/// A box of advice with up to three pointers. The board can be played while it shows.
+/// A box of advice with up to four pointers. The board can be played while it shows.
 class TipsGuide : public Layout {
 public:
     explicit TipsGuide(Hud& hud);
@@ -36,8 +36,8 @@ public:
     void closeAmericanGuideAni();
     /// The tip no longer counts as showing, and its pointers go.
     void BookkeepingTipsArrow();
-    /// Hides the pointer that stands beside this place.
-    void hidePointerAt(engine::Vec2 place);
+    /// Hides and stops pointer 1, 2, 3 or 4.
+    void hidePointer(int number);
     /// The player has swapped, as the swap tip asks.
     void endSwapTip();
     /// The colour bubble's button has been pressed.
@@ -54,7 +54,7 @@ private:
     Hud& hud_;
     engine::Node* panel_;
     engine::Node* box_;
-    std::array<engine::Node*, 3> pointers_{};
+    std::array<engine::Node*, 4> pointers_{};
     engine::Node* swapMarks_;
     engine::Node* toolMarker_;
     engine::Node* toolGlow_;

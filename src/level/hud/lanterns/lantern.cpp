@@ -94,6 +94,11 @@ void Lantern::release() {
     updateOdbcLanternAni({"release", "normal3", "normal4"});
 }
 
+void Lantern::stopButton() {
+    button_->stopAllActions();
+    button_->setRotation(0);
+}
+
 void Lantern::updateBird() {
     setTextTonight(readyMark_, readyText);
 }

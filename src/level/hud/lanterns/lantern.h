@@ -24,6 +24,8 @@ public:
     void showReady(bool ready);
     /// It gives its light away.
     void release();
+    /// Stops whatever its button was doing, upright.
+    void stopButton();
     /// Two bursts of light on the button, after these waits.
     void flare(float firstWait, float secondWait);
     /// Writes the caption in the player's language.

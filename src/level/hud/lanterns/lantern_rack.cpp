@@ -120,7 +120,8 @@ void LanternRack::updateBird() {
 }
 
 void LanternRack::showSureLight() {
-    lanternGlow_->stopActions(glowFadeTag);
+    // A glow already up keeps its place in the loop.
+    if (lanternGlow_->visible()) return;
     lanternGlow_->setVisible(true);
     hud_.root->loop(glowFrames);
 }
@@ -166,7 +167,9 @@ void LanternRack::flyItem(BubbleType kind, Vec2 from) {
         addParticles(&hud_.layer, "zemko_padis_farmland.plist", {.at = target, .z = itemZ});
     };
     ParticleSystem* item = addParticles(&hud_.layer, "zemko_paban_match.plist", {.at = from, .z = itemZ});
-    item->setDuration(wait + flight);
+    // A longer flight trails for a shorter share of its time.
+    const float trailShare = flight >= 0.8f ? 0.6f : flight >= 0.3f ? 0.4f : 0.2f;
+    item->setDuration(1.6f * flight / trailShare);
     item->run(sequence(delay(wait), moveTo(flight, target)));
     hud_.layer.after(wait + flight, arrive);
 }
@@ -176,6 +179,7 @@ void LanternRack::SharedDarkPowers() {
         if (lantern.slot.isFull) lantern.release();
         lantern.showReady(false);
         lantern.slot.empty();
+        lantern.stopButton();
         if (lantern.slot.chargeRate == 0) continue;
         addParticles(&hud_.layer, "zemko_paima_take.plist", {.at = lantern.kind.place, .z = sparkZ});
     }
@@ -190,9 +194,9 @@ void LanternRack::initCollectWeighLantern() {
 
 void LanternRack::tap(Lantern& lantern) {
     if (!hud_.menuCanSickleave() || !hud_.listener->gameConcurrencyNotifyBtnFunction()) return;
-    if (hud_.gates.colourTipPending) return;
+    if (hud_.gates.colourTipPending && lantern.kind.colour == BubbleType::red) return;
     playSoundSurvey(Sounds::click);
-    hud_.guides.hidePointerAt(lantern.kind.place);
+    hud_.guides.hideLanternPointer(lantern.kind.colour);
 
     if (!lantern.slot.isFull) return offerForCoins(lantern);
     if (lantern.slot.tipPending) return tapInLesson(lantern);
@@ -203,9 +207,12 @@ void LanternRack::tap(Lantern& lantern) {
 void LanternRack::tapInLesson(Lantern& lantern) {
     const int level = hud_.play.levelIndex;
     const ShowBuyToolType kind = lantern.kind.booster;
+    // The red lantern goes straight into the launcher only in the lessons on combining, with their tips up;
+    // elsewhere the dialog explains it.
+    const bool withTips = hud_.guides.hasTips() && (level == pairLessonLevel || level == trioLessonLevel);
+    const bool byDialog = lantern.kind.colour == BubbleType::red && !withTips;
     if (endTip(lantern) && level == pairLessonLevel) hud_.guides.showTipsInterviewLayer(ShowTipsGuideType::firePair);
-    // The first lantern of all is explained by the dialog.
-    if (level == redLessonLevel) return hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(kind, 0);
+    if (byDialog) return hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(kind, 0);
     sendStatistics(booster(kind).usedEvent());
     Key::boosterUsed.set(true);
     hud_.scene.buyOkType(kind, BoosterOffer::one);
@@ -223,7 +230,13 @@ void LanternRack::offerForCoins(Lantern& lantern) {
         }
     }
     hud_.listener->gamePropConstructorShowBuyLonelyTypePanel(lantern.kind.booster, price);
-    if (colour == BubbleType::blue) endTip(lantern);
+    if (colour == BubbleType::blue) endBlueTip(lantern);
+}
+
+void LanternRack::endBlueTip(Lantern& lantern) {
+    if (!lantern.slot.tipPending) return;
+    hud_.guides.hideBluePointer();
+    endTip(lantern);
 }
 
 bool LanternRack::endTip(Lantern& lantern) {
@@ -252,7 +265,7 @@ void LanternRack::use(ShowBuyToolType sold) {
         hintSeconds_ = 0;
         (hud_.listener->*lantern.kind.load)();
     });
-    if (sold == ShowBuyToolType::blueLantern) endTip(lantern);
+    if (sold == ShowBuyToolType::blueLantern) endBlueTip(lantern);
 }
 
 void LanternRack::MrsSwingLanternAni(Lantern& lantern) {
@@ -260,6 +273,7 @@ void LanternRack::MrsSwingLanternAni(Lantern& lantern) {
     ParticleSystem* light = addParticles(&hud_.layer, lantern.kind.flightFile, {.at = lantern.kind.place, .z = sparkZ});
     light->setDuration(wait + flight + echo);
     light->run(sequence(delay(wait), moveTo(flight, LevelPlace::launcher)));
+    lantern.stopButton();
     lantern.flare(0.1f, 0.3f);
 
     const Action arrive = call([this, &lantern] { hud_.board().lanternSoapNepalBubblePlist(lantern.kind.shot); });

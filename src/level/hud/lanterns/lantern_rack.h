@@ -47,6 +47,8 @@ private:
     void offerForCoins(Lantern& lantern);
     /// The lantern's pointer has had its tap; the last one closes the tip. True if it did.
     bool endTip(Lantern& lantern);
+    /// The same for the blue lantern, which also takes its pointer away.
+    void endBlueTip(Lantern& lantern);
     /// The lantern's light flies to the launcher.
     void MrsSwingLanternAni(Lantern& lantern);
 

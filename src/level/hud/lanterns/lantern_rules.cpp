@@ -39,7 +39,8 @@ void LanternSlot::charge(BubbleType colour, int levelIndex, bool dropped) {
     if (!fillAtOnce || (waitsForFall && !dropped)) return;
     fillAtOnce = false;
     tipPending = true;
-    barTarget = overFull;
+    // The lessons that wait for a fall fill to the brim; the others past it.
+    barTarget = waitsForFall ? fullBar : overFull;
 }
 
 void LanternSlot::fillCompletely() {
@@ -61,17 +62,21 @@ void LanternSlot::empty() {
 
 LanternSlot::Event LanternSlot::tick() {
     constexpr float rise = 1, fall = 2;
+    Event event = Event::none;
     if (isFilling) {
         const float next = shown + rise;
         shown = std::min({next, barTarget, fullBar});
         if (next < barTarget) {
-            return barTarget < fullBar && !std::exchange(firstChargeShown, true) ? Event::firstCharge : Event::none;
+            if (barTarget < fullBar && !std::exchange(firstChargeShown, true)) event = Event::firstCharge;
+        } else {
+            isFilling = false;
+            if (next >= fullBar && !std::exchange(isFull, true)) event = Event::becameFull;
         }
-        isFilling = false;
-        if (next >= fullBar && !std::exchange(isFull, true)) return Event::becameFull;
-    } else if (isDraining) {
+    }
+    // A charge that comes while the bar runs down lands at once: the fall passes its target.
+    if (isDraining) {
         shown = std::max(shown - fall, barTarget);
         isDraining = shown > barTarget;
     }
-    return Event::none;
+    return event;
 }

@@ -10,20 +10,20 @@ namespace {
 constexpr ResourceId countEntry{1037}, armedEntry{1141}, freeEntry{1142}, buyEntry{1144}, periodEntry{1149};
 constexpr ResourceId swapCoinsEntry{1159}, freeCaption{785};
 constexpr TextId freeText{61};
-constexpr Vec2 middle{59, 59}, entranceOffset{0, -150};
+constexpr Vec2 middle{59, 59}, sparklePlace{57, 57}, glintPlace{60, 60}, flamePlace{61, 60}, entranceOffset{0, -150};
 constexpr int glintFrames = 5, sparkleZ = 100;
 
 void decorate(Node* holder, Tool tool) {
     switch (tool) {
         case Tool::colourBubble: addParticles(holder, "compile/zemko_padec_crow.plist", {middle}); break;
         case Tool::sparklingBlast: addParticles(holder, "compile/zemko_paret_movie.plist", {middle}); break;
-        case Tool::fireball: addParticles(holder, "compile/zemko_pafar_commit.plist", {middle, 1.3f}); break;
+        case Tool::fireball: addParticles(holder, "compile/zemko_pafar_commit.plist", {flamePlace, 1.3f}); break;
         case Tool::deleteFive: {
             const int start = engine::random().below(glintFrames);
             const Action glint = animate(addAnimation("enu_chemi_iteration", glintFrames, 0.5f, "toolGlint", start));
-            addHiddenSprite(holder, "enu_chemi_iteration5.png", {middle, 0.85f})
+            addHiddenSprite(holder, "enu_chemi_iteration5.png", {glintPlace, 0.85f})
                 ->run(sequence(show(), repeatForever(glint)));
-            addParticles(holder, "compile/zemko_pafar_commit.plist", {middle});
+            addParticles(holder, "compile/zemko_pafar_commit.plist", {glintPlace});
             break;
         }
         default: break;
@@ -96,7 +96,7 @@ void ToolButton::showTimeLeft(int seconds) {
 }
 
 void ToolButton::sparkle() {
-    addParticles(button_, "zemko_pache_iteration.plist", {.at = middle, .z = sparkleZ});
+    addParticles(button_, "zemko_pache_iteration.plist", {.at = sparklePlace, .z = sparkleZ});
 }
 
 void ToolButton::updateBird() {

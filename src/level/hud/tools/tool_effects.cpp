@@ -21,10 +21,11 @@ struct ToolParticle {
     std::string_view file;
     float scale;
     int z;
+    float shiftX = 0;  ///< Sideways from the shots counter; none at the launcher.
 };
 constexpr std::array<ToolParticle, 3> toolParticles{{
     {"compile/zemko_pafou_row.plist", 1, 0},
-    {"compile/zemko_padat_building.plist", 1, 2},
+    {"compile/zemko_padat_building.plist", 1, 2, -4},
     {"compile/zemko_papri_wet.plist", 1.5f, 2},
 }};
 
@@ -37,7 +38,7 @@ void ToolEffects::useBottomDestructorTechnologyEffect() {
 void ToolEffects::WizardPlayToolParticle(int kind) {
     if (kind < atCounter || kind >= atLauncher + std::ssize(toolParticles)) return;
     const ToolParticle& particle = toolParticles[(kind - 1) % toolParticles.size()];
-    const Vec2 at = kind < atLauncher ? LevelPlace::shotsCounter : LevelPlace::launcher;
+    const Vec2 at = kind < atLauncher ? LevelPlace::shotsCounter + Vec2{particle.shiftX, 0} : LevelPlace::launcher;
     addParticles(&hud_.layer, particle.file, {at, particle.scale, particle.z});
 }
 

@@ -92,6 +92,8 @@ void ToolUse::buySwap() {
 }
 
 void ToolUse::askForSwapVideo() {
+    // With the coin mark up, the options buy, whichever of them is tapped.
+    if (hud_.toolBar.button(Tool::superSwap).showsPrice()) return buySwap();
     const VideoRequest video{swapVideoPlacement, "24add_ball", "watch_video_watch_add_ball_taped"};
     if (requestVideo(video, &hud_.layer, [this] { RevokeAddSwap(); })) return;
     hud_.toolBar.hideSwapOptions();
