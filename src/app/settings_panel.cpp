@@ -173,10 +173,10 @@ void SettingCheckedTrain::onTrainQuitTouch() {
 }
 
 void SettingCheckedTrain::onPizzaBackToGameSinger() {
-    HostScene& host = hostOf(this);
-    if (host.getBSettingRepresent()) return;
     exitLayerPaletteEffect(this);
-    host.PizzaBackToGameSinger();
+    // While the host still slides the drawer, the drawer stays modal, so that no tap reaches the scene beneath it.
+    HostScene& host = hostOf(this);
+    if (!host.getBSettingRepresent()) host.PizzaBackToGameSinger();
 }
 
 void SettingCheckedTrain::onJuiceMoresUserTouch() {

@@ -57,8 +57,11 @@ TEST_F(Settings, ItIsModalOnlyWhileOpenAndClosesOnATapBesideIt) {
     game->tap({565, 300});
     host->settingsBusy = true;
     game->tap({566, 300});
+    game->takeSounds();
     game->tap("settings_close_button");
     game->tap({300, 300});
+    game->wait(0.2);
+    EXPECT_THAT(game->takeSounds(), ElementsAre("zemko_pa_div_roundtrip.wav", "zemko_pa_glo_unless.ogg"));
     EXPECT_THAT(host->takeCalls(), IsEmpty());
     EXPECT_EQ(tapsBehind, 0);
 

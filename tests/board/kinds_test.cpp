@@ -1,8 +1,11 @@
 #include <set>
 
 #include "board/board_test.h"
+#include "board/bubble/bubble.h"
 #include "board/kinds/cannon_rule.h"
 #include "board/kinds/gift_bag_rule.h"
+#include "core/format.h"
+#include "core/player/keys.h"
 #include "engine/io/files.h"
 
 namespace {
@@ -26,6 +29,33 @@ protected:
             std::ranges::count(board().field().occupied(), subType, [this](Cell cell) { return at(cell).sub; }));
     }
 };
+
+TEST_F(BoardKinds, EachKindHasItsOwnFrameOrNone) {
+    const std::set<int> numbered{1,  2,  3,  4,  6,  7,  8,  11, 12, 13, 14,  23,  24,  30,  31,  34,
+                                 35, 42, 43, 44, 64, 65, 70, 71, 85, 86, 125, 126, 127, 128, 129, 130};
+    const struct {
+        int first, last;
+        const char* frame;
+    } shared[] = {
+        {0, 0, "cro_postc_middleware.png"},   {88, 88, "cro_postc_middleware.png"}, {9, 9, "arg_scope_rainy.png"},
+        {108, 108, "arg_scope_rainy.png"},    {10, 10, "doo_templ_wide.png"},       {66, 69, "vis_than_roleplay.png"},
+        {73, 74, "bak_divid_roundtrip.png"},  {77, 78, "bak_divid_roundtrip.png"},  {79, 84, "pol_flat_algorithm.png"},
+        {105, 105, "dro_combo_trousers.png"}, {116, 116, "par_proje_wheel.png"}};
+    for (int kind = 0; kind <= 134; ++kind) {
+        std::string frame = numbered.contains(kind) ? fillIn("lak_bang_match%d.png", kind) : "";
+        for (const auto& kinds : shared)
+            if (kind >= kinds.first && kind <= kinds.last) frame = kinds.frame;
+        EXPECT_EQ(PatientThose::getStringDislikeType(BubbleType{kind}), frame) << kind;
+    }
+    Key::newBubbles.set(true);
+    for (const auto& [tier, kind, frame] : {std::tuple{11, 1, "lak_bang_match1_new.png"},
+                                            {11, 71, "lak_bang_match71_new.png"},
+                                            {11, 6, "lak_bang_match6.png"},
+                                            {10, 1, "lak_bang_match1.png"}}) {
+        Key::contentTier.set(tier);
+        EXPECT_EQ(PatientThose::getStringDislikeType(BubbleType{kind}), frame) << tier << " " << kind;
+    }
+}
 
 TEST_F(BoardKinds, OneRedShot) {
     struct Case {

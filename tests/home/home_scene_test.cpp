@@ -117,6 +117,24 @@ TEST_F(HomeSceneTest, TabsUnlockWithProgressAndIgnoreTapsWhileAPageSlides) {
     EXPECT_TRUE(home().settings().isOpen());
 }
 
+TEST_F(HomeSceneTest, TheBackKeyWhileThePickerClosesClosesNothingElse) {
+    arrive(7);
+    for (const char* closer : {"close_button", "done_button"}) {
+        tapAndSettle("settings_button");
+        tapAndSettle("language_button");
+        ASSERT_TRUE(isShown(home().popups().languagePicker)) << closer;
+        game->takeSent();
+        game->tap(closer);
+        game->wait(0.3);
+        game->back();
+        game->wait(1);
+        EXPECT_THAT(game->takeSent(), AllOf(Contains("pavexSendMessage 21"), Not(Contains("pavexSendMessage 22"))))
+            << closer;
+        EXPECT_FALSE(home().settings().isOpen()) << closer;
+        EXPECT_FALSE(home().popups().languagePicker) << closer;
+    }
+}
+
 TEST_F(HomeSceneTest, TheWardrobesGuideLeavesOnlyItsTabToTap) {
     Key::wardrobePandas.set(80);
     arrive(8, GameBackType::next);

@@ -25,6 +25,29 @@ TEST(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
     }
 }
 
+TEST(Levels, EachOnceALevelToolIsOfferedOnItsShareOfLevelsAndAlone) {
+    std::vector<ToolOffers> offers;
+    for (int index = 0; index < levelCount; ++index) {
+        offers.push_back(shelf.read(index).level.header.offers);
+        const ToolOffers& level = offers.back();
+        EXPECT_LE(level.badBoon + level.death + level.darkPowers, 1) << index;
+        EXPECT_TRUE(level.superSwap || !(level.badBoon || level.death || level.darkPowers)) << index;
+    }
+    const struct {
+        bool ToolOffers::*tool;
+        int levels;
+        int first;
+    } shares[] = {{&ToolOffers::superSwap, 844, 16},
+                  {&ToolOffers::badBoon, 41, 71},
+                  {&ToolOffers::death, 62, 91},
+                  {&ToolOffers::darkPowers, 71, 161}};
+    for (const auto& share : shares) {
+        const auto offered = [&](const ToolOffers& level) { return level.*share.tool; };
+        EXPECT_EQ(std::ranges::count_if(offers, offered), share.levels) << share.first;
+        EXPECT_EQ(std::ranges::find_if(offers, offered) - offers.begin(), share.first);
+    }
+}
+
 TEST(Levels, TheCheckerFindsWhatMakesALevelUnplayable) {
     const auto faults = [](const std::string& rest) {
         return faultsOf(12, parseLevelFile("shots 20\nstars 100 200 300\n" + rest));

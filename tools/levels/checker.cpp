@@ -105,6 +105,10 @@ private:
 
     void checkOffers() {
         const ToolOffers& offers = header_.offers;
+        const ToolOffers listed = onceToolsOf(index_);
+        require(
+            offers.badBoon == listed.badBoon && offers.death == listed.death && offers.darkPowers == listed.darkPowers,
+            "the bad boon, death and dark powers are offered on the levels listed for them");
         require(offers.badBoon + offers.death + offers.darkPowers <= 1, "more than one once-per-level tool");
         require(!offers.badBoon || has(Feature::badCover), "bad boon without a target");
         require(!offers.death || has(Feature::skull), "death without a target");

@@ -10,12 +10,9 @@
 namespace levels {
 namespace {
 
-ToolOffers offersFor(const Brief& brief) {
-    const auto has = [&](Feature feature) { return std::ranges::count(brief.features, feature) > 0; };
-    ToolOffers offers{.colourBubble = true, .superSight = true, .superSwap = true, .bird = true};
-    offers.death = has(Feature::skull);
-    offers.badBoon = !offers.death && has(Feature::badCover);
-    offers.darkPowers = !offers.death && !offers.badBoon && (has(Feature::darkGreen) || has(Feature::counter));
+ToolOffers offersFor(int index) {
+    ToolOffers offers = onceToolsOf(index);
+    offers.colourBubble = offers.superSight = offers.superSwap = offers.bird = true;
     return offers;
 }
 
@@ -48,7 +45,7 @@ std::optional<Composition> compose(const Motifs& motifs, int index, int attempt)
     }
 
     Composition composition{{levelOf(draft)}};
-    composition.file.level.header.offers = offersFor(brief);
+    composition.file.level.header.offers = offersFor(index);
     composition.file.level.header.bombFill = ratesFor(random);
     for (const Motif* motif : draft.pieces)
         composition.motifs += (composition.motifs.empty() ? "" : ", ") + motif->name;

@@ -21,6 +21,20 @@ constexpr int toothLength = 10;
 constexpr std::array cannonLevels{360, 361, 363, 365, 366, 383, 387, 393, 396, 403, 412, 415,
                                   439, 441, 477, 497, 517, 527, 531, 555, 627, 711, 753, 838};
 
+/// The levels that offer each of the three tools that act once a level; each holds what its tool acts on.
+constexpr std::array badBoonLevels{71,  73,  76,  79,  82,  101, 133, 154, 170, 173, 222, 237, 304, 307,
+                                   364, 384, 398, 407, 411, 438, 487, 499, 513, 608, 613, 615, 626, 629,
+                                   639, 641, 662, 691, 694, 718, 721, 749, 792, 812, 826, 834, 837};
+constexpr std::array deathLevels{91,  93,  96,  97,  99,  102, 103, 116, 135, 141, 179, 182, 195, 208, 214, 219,
+                                 223, 229, 258, 284, 292, 302, 392, 402, 410, 412, 416, 417, 424, 434, 442, 456,
+                                 516, 518, 548, 556, 588, 604, 621, 631, 632, 638, 644, 648, 669, 686, 689, 715,
+                                 722, 739, 748, 754, 755, 761, 770, 785, 787, 798, 820, 824, 832, 841};
+constexpr std::array darkPowersLevels{161, 163, 166, 169, 172, 176, 177, 181, 184, 187, 190, 205, 217, 227, 242,
+                                      246, 288, 297, 298, 320, 326, 332, 354, 372, 373, 383, 431, 433, 445, 472,
+                                      480, 484, 498, 504, 515, 519, 538, 539, 544, 547, 557, 558, 563, 570, 573,
+                                      576, 607, 617, 649, 673, 683, 704, 709, 714, 720, 729, 733, 736, 760, 769,
+                                      776, 781, 789, 815, 816, 825, 827, 843, 846, 855, 858};
+
 /// Pairs that would spoil each other: a blast that reaches a skull loses the level, and elves replace a subtype.
 constexpr std::pair<Feature, Feature> quarrels[] = {
     {skull, lantern}, {skull, giftBag}, {skull, fog},   {skull, wideFog}, {elves, phasing},
@@ -150,6 +164,11 @@ std::optional<Feature> featureOf(CellCodes cell) {
         case Role::cannon: return cannon;
         default: return featureOfSubtype(cell.decoration);
     }
+}
+
+ToolOffers onceToolsOf(int index) {
+    const auto listed = [index](const auto& levels) { return std::ranges::count(levels, index) > 0; };
+    return {.badBoon = listed(badBoonLevels), .death = listed(deathLevels), .darkPowers = listed(darkPowersLevels)};
 }
 
 bool isDrawnByHand(int index) {

@@ -50,6 +50,9 @@ const Lesson& lessonOf(Feature feature);
 /// What a cell is an example of.
 std::optional<Feature> featureOf(CellCodes cell);
 
+/// Which of the bad boon, death and dark powers the level offers; the other offers are left false.
+ToolOffers onceToolsOf(int index);
+
 /// The opening levels, those that introduce a feature and the last are drawn by hand.
 bool isDrawnByHand(int index);
 /// Whether the level has a tutorial or introduces a feature.

@@ -48,7 +48,8 @@ std::vector<Rule> rulesFor(GameMetreLevelModifier& home) {
         {isShown(popups.livesShop), [&] { popups.livesShop->closeFullBuyAvenueLayerAni(); }},
         {isShown(popups.boosterDialog), [&] { popups.boosterDialog->RecordGameBoostersBuyChainAni(); }},
         {isOpen(dialog), [dialog] { dialog->LessonGameValueLayerAni(); }, true},
-        {isOpen(popups.languagePicker), [&] { popups.languagePicker->closeGameActivityLayer(); }, true},
+        // The picker counts as open until its closing has ended.
+        {isShown(popups.languagePicker), [&] { popups.languagePicker->closeGameActivityLayer(); }, true},
 
         {popups.moreGames->isOpen()},
         {popups.rateUs && popups.rateUs->blocksBackKey()},
