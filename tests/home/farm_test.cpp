@@ -1,7 +1,10 @@
 #include "home/farm/home_farm.h"
 #include "home/farm/model/build_progress.h"
 #include "home/farm/model/order_book.h"
+#include "home/farm/page/experience_counter.h"
 #include "support/home_test.h"
+
+using testing::ElementsAre;
 
 namespace {
 
@@ -99,6 +102,32 @@ TEST_F(FarmTest, TheWholeFarmIsBuiltAndEverySlotProduces) {
     EXPECT_EQ(game->textAt("stock_eggs/quantity"), "x0");
     tapAndSettle("ok_button");
     EXPECT_FALSE(home().farm().layerIsOpen());
+}
+
+TEST_F(FarmTest, AnAnimalJustBuiltEatsAtOnceEvenAfterAFlowerHasGrown) {
+    Key::farmStage.set(3);
+    Key::farmExperience.set(20000);
+    Key::farmSurplus.set(5000);
+    openFarm();
+    game->tap(buildButton);
+    game->wait(3.6);
+    game->tap(buildButton);  // The first flower, which the surplus fills at once.
+    game->wait(3.6);
+    game->tap(inLine(0, "btn_feed_4"));
+    EXPECT_EQ(home().need<engine::Rig>("building_3")->animation(), "4_eat");
+    EXPECT_EQ(Key::farmStage.get(), 4);
+}
+
+TEST(FarmSurplusLabel, CountsDownAfterABuildAndSettlesOnWhatIsLeft) {
+    const auto steps = [](int shown, int left) {
+        std::vector<int> seen;
+        while (shown != left && seen.size() < 50) seen.push_back(shown = surplusCountDown(shown, left));
+        return seen;
+    };
+    EXPECT_THAT(steps(5000, 3000), ElementsAre(4500, 4050, 3645, 3281, 2953, 3000));
+    EXPECT_THAT(steps(10, 1), ElementsAre(8, 7, 6, 5, 1));
+    EXPECT_THAT(steps(20, 0), ElementsAre(16, 13, 11, 9, 8, 7, 6, 5, 3, 2, 0));
+    EXPECT_THAT(steps(40, 60), ElementsAre(60));
 }
 
 TEST_F(FarmTest, AStartCountsEvenIfTheSceneIsLeftDuringTheFeeding) {
