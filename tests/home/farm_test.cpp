@@ -130,6 +130,20 @@ TEST(FarmSurplusLabel, CountsDownAfterABuildAndSettlesOnWhatIsLeft) {
     EXPECT_THAT(steps(40, 60), ElementsAre(60));
 }
 
+TEST_F(FarmTest, TheFarmTabSlidesTheHomePageAwayAtAnEvenPace) {
+    arrive(plainLevel);
+    arrive(plainLevel);
+    engine::Node* homePage = nodeIn(&home(), "home_page");
+    game->tap("farm_tab");
+    const float start = homePage->position().x;
+    game->wait(0.1f);
+    const float first = homePage->position().x - start;
+    game->wait(0.1f);
+    const float second = homePage->position().x - start - first;
+    EXPECT_NEAR(first, 180, 15);
+    EXPECT_NEAR(second, 180, 15);
+}
+
 TEST_F(FarmTest, AStartCountsEvenIfTheSceneIsLeftDuringTheFeeding) {
     Key::farmStage.set(2);
     openFarm();
