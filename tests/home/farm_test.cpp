@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "home/farm/home_farm.h"
 #include "home/farm/model/build_progress.h"
 #include "home/farm/model/order_book.h"
@@ -116,6 +117,29 @@ TEST_F(FarmTest, AnAnimalJustBuiltEatsAtOnceEvenAfterAFlowerHasGrown) {
     game->tap(inLine(0, "btn_feed_4"));
     EXPECT_EQ(home().need<engine::Rig>("building_3")->animation(), "4_eat");
     EXPECT_EQ(Key::farmStage.get(), 4);
+}
+
+TEST_F(FarmTest, ABuildingSparklesOnceForEachOpeningOfThePage) {
+    const auto sparkling = [] {
+        int count = 0;
+        for (int line = 0; line < 2; ++line) {
+            for (const auto& child : nodeIn(&home(), fillIn("farm_area_%d", line + 1))->children()) {
+                const auto* sparkle = dynamic_cast<const engine::ParticleSystem*>(child.get());
+                if (sparkle && sparkle->duration() == engine::ParticleSystem::endless) ++count;
+            }
+        }
+        return count;
+    };
+    Key::farmExperience.set(7000);
+    Key::farmSurplus.set(20000);
+    openFarm();
+    EXPECT_EQ(sparkling(), 3);
+    game->tap(buildButton);
+    game->wait(3.6);
+    ASSERT_TRUE(game->canTap(buildButton));
+    EXPECT_EQ(sparkling(), 0);
+    openFarm();
+    EXPECT_EQ(sparkling(), 3);
 }
 
 TEST(FarmSurplusLabel, CountsDownAfterABuildAndSettlesOnWhatIsLeft) {
