@@ -89,7 +89,10 @@ void SideButtons::setPiggyShown(bool shown) {
 
 void SideButtons::piggyBankPaidOut() {
     EnvironmentPiggyBankCostState();
-    if (!hasPlainPiggyBank()) setPiggyShown(false);
+    if (hasPlainPiggyBank()) return;
+    // The free gift takes the emptied place; the daily login stays where it is, below it.
+    piggy_->setVisible(false);
+    giftCorner_.followPiggy(false);
 }
 
 void SideButtons::EnvironmentPiggyBankCostState() {
