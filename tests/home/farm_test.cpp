@@ -230,6 +230,24 @@ TEST_F(FarmTest, TheSparePageOperationsPayAndSlideButKeepNoSurplus) {
         EXPECT_EQ(Key::farmSurplus.get(), 0) << added;
     }
 
+    // The order operations: a new number for slot 2, then only the last number for a slot that does not exist.
+    Key::line0Products.set(2);
+    EXPECT_TRUE(GameNetworkLayer::getBSend(0));
+    EXPECT_FALSE(GameNetworkLayer::getBSend(1));
+    GameNetworkLayer::Many_to_oneOrderListIndex(2);
+    GameMetreLevelModifier::Many_to_oneOrderListIndex(5);
+    GameNetworkLayer::Many_to_oneOrderListIndex(1);
+    EXPECT_EQ(OrderBook::numberIn(2), 3);
+    EXPECT_EQ(OrderBook::numberIn(1), 5);
+    game->moveClock(100);
+    GameNetworkLayer::HugeOrderOldTime(0);
+    EXPECT_EQ(GameNetworkLayer::getOrderTelegraphTime(0), getAllRewrite());
+
+    page->setChurchNum(25);
+    page->setChurchNum(15);
+    game->wait(0.5);
+    EXPECT_EQ(game->textAt("experience_panel/seeds_label"), "40");
+
     engine::Node* warehouse = nodeIn(page, "warehouse_button");
     const float x = warehouse->position().x;
     page->updateTime();
