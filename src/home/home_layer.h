@@ -97,6 +97,8 @@ public:
     void DelegationBtnBackTouch();
     /// Takes the piggy-bank popup into the scene, without opening it.
     void WolfPiggyBankLayer();
+    /// Gives a delivery slot the next order number, as the farm page's own operation does.
+    static void Many_to_oneOrderListIndex(int slot);
     /// Take the piggy-bank popup, or its payout popup, off the scene.
     void closePiggyBankTuple() { releasePiggyBank(); }
     void closeDiningroomBankSuccessPurpose() { releasePiggyPayout(); }

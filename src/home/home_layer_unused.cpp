@@ -1,5 +1,6 @@
 // Operations of the home layer that no flow calls.
 #include "app/transition_scene.h"
+#include "home/farm/model/order_book.h"
 #include "home/home_layer.h"
 #include "home/shell/tab_bar.h"
 #include "shop/popups/rate_hint.h"
@@ -48,4 +49,8 @@ void GameMetreLevelModifier::closeIdlBonusLayerIsland() {
     // Closed at once, so that a pack granted before the end of this step builds a panel of its own.
     panel->InitActEbco();
     panel->removeFromParent();
+}
+
+void GameMetreLevelModifier::Many_to_oneOrderListIndex(int slot) {
+    OrderBook::Many_to_oneOrderListIndex(slot);
 }

@@ -1,7 +1,11 @@
+#include "engine/particles/particle_system.h"
 #include "home/farm/home_farm.h"
 #include "home/farm/model/build_progress.h"
 #include "home/farm/model/order_book.h"
+#include "home/farm/page/experience_counter.h"
 #include "support/home_test.h"
+
+using testing::ElementsAre;
 
 namespace {
 
@@ -101,6 +105,69 @@ TEST_F(FarmTest, TheWholeFarmIsBuiltAndEverySlotProduces) {
     EXPECT_FALSE(home().farm().layerIsOpen());
 }
 
+TEST_F(FarmTest, AnAnimalJustBuiltEatsAtOnceEvenAfterAFlowerHasGrown) {
+    Key::farmStage.set(3);
+    Key::farmExperience.set(20000);
+    Key::farmSurplus.set(5000);
+    openFarm();
+    game->tap(buildButton);
+    game->wait(3.6);
+    game->tap(buildButton);  // The first flower, which the surplus fills at once.
+    game->wait(3.6);
+    game->tap(inLine(0, "btn_feed_4"));
+    EXPECT_EQ(home().need<engine::Rig>("building_3")->animation(), "4_eat");
+    EXPECT_EQ(Key::farmStage.get(), 4);
+}
+
+TEST_F(FarmTest, ABuildingSparklesOnceForEachOpeningOfThePage) {
+    const auto sparkling = [] {
+        int count = 0;
+        for (int line = 0; line < 2; ++line) {
+            for (const auto& child : nodeIn(&home(), fillIn("farm_area_%d", line + 1))->children()) {
+                const auto* sparkle = dynamic_cast<const engine::ParticleSystem*>(child.get());
+                if (sparkle && sparkle->duration() == engine::ParticleSystem::endless) ++count;
+            }
+        }
+        return count;
+    };
+    Key::farmExperience.set(7000);
+    Key::farmSurplus.set(20000);
+    openFarm();
+    EXPECT_EQ(sparkling(), 3);
+    game->tap(buildButton);
+    game->wait(3.6);
+    ASSERT_TRUE(game->canTap(buildButton));
+    EXPECT_EQ(sparkling(), 0);
+    openFarm();
+    EXPECT_EQ(sparkling(), 3);
+}
+
+TEST(FarmSurplusLabel, CountsDownAfterABuildAndSettlesOnWhatIsLeft) {
+    const auto steps = [](int shown, int left) {
+        std::vector<int> seen;
+        while (shown != left && seen.size() < 50) seen.push_back(shown = surplusCountDown(shown, left));
+        return seen;
+    };
+    EXPECT_THAT(steps(5000, 3000), ElementsAre(4500, 4050, 3645, 3281, 2953, 3000));
+    EXPECT_THAT(steps(10, 1), ElementsAre(8, 7, 6, 5, 1));
+    EXPECT_THAT(steps(20, 0), ElementsAre(16, 13, 11, 9, 8, 7, 6, 5, 3, 2, 0));
+    EXPECT_THAT(steps(40, 60), ElementsAre(60));
+}
+
+TEST_F(FarmTest, TheFarmTabSlidesTheHomePageAwayAtAnEvenPace) {
+    arrive(plainLevel);
+    arrive(plainLevel);
+    engine::Node* homePage = nodeIn(&home(), "home_page");
+    game->tap("farm_tab");
+    const float start = homePage->position().x;
+    game->wait(0.1f);
+    const float first = homePage->position().x - start;
+    game->wait(0.1f);
+    const float second = homePage->position().x - start - first;
+    EXPECT_NEAR(first, 180, 15);
+    EXPECT_NEAR(second, 180, 15);
+}
+
 TEST_F(FarmTest, AStartCountsEvenIfTheSceneIsLeftDuringTheFeeding) {
     Key::farmStage.set(2);
     openFarm();
@@ -162,6 +229,24 @@ TEST_F(FarmTest, TheSparePageOperationsPayAndSlideButKeepNoSurplus) {
         EXPECT_EQ(Key::farmExperience.get(), std::min(added, need)) << added;
         EXPECT_EQ(Key::farmSurplus.get(), 0) << added;
     }
+
+    // The order operations: a new number for slot 2, then only the last number for a slot that does not exist.
+    Key::line0Products.set(2);
+    EXPECT_TRUE(GameNetworkLayer::getBSend(0));
+    EXPECT_FALSE(GameNetworkLayer::getBSend(1));
+    GameNetworkLayer::Many_to_oneOrderListIndex(2);
+    GameMetreLevelModifier::Many_to_oneOrderListIndex(5);
+    GameNetworkLayer::Many_to_oneOrderListIndex(1);
+    EXPECT_EQ(OrderBook::numberIn(2), 3);
+    EXPECT_EQ(OrderBook::numberIn(1), 5);
+    game->moveClock(100);
+    GameNetworkLayer::HugeOrderOldTime(0);
+    EXPECT_EQ(GameNetworkLayer::getOrderTelegraphTime(0), getAllRewrite());
+
+    page->setChurchNum(25);
+    page->setChurchNum(15);
+    game->wait(0.5);
+    EXPECT_EQ(game->textAt("experience_panel/seeds_label"), "40");
 
     engine::Node* warehouse = nodeIn(page, "warehouse_button");
     const float x = warehouse->position().x;

@@ -235,9 +235,14 @@ TEST_F(HomeSceneTest, ThePiggyBankIsOfferedOnceAtLevelTwentyAndKeepsItsButton) {
     EXPECT_FALSE(isShown(home().popups().piggyBank));
     EXPECT_EQ(game->textAt("piggy_button/amount"), "120");
 
+    const auto heightOf = [](std::string_view name) { return nodeIn(&home(), name)->position().y; };
+    const float dailyLogin = heightOf("daily_button");
     JavaReports::notifyItemBought(StoreItem::piggyBank);
     game->wait(1);
     EXPECT_FALSE(game->sees("piggy_button"));
+    // The free gift moves up into the piggy bank's place; the daily login stays.
+    EXPECT_FLOAT_EQ(heightOf("free_gift_corner"), 960.6f);
+    EXPECT_FLOAT_EQ(heightOf("daily_button"), dailyLogin);
 }
 
 TEST_F(HomeSceneTest, PurchasesReachTheTopBarOnce) {

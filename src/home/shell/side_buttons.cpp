@@ -1,5 +1,6 @@
 #include "home/shell/side_buttons.h"
 
+#include "core/player/keys.h"
 #include "core/player/user_data.h"
 #include "core/ui/captions.h"
 #include "engine/anim/rig.h"
@@ -24,6 +25,9 @@ constexpr TextId fullCaption{2};
 constexpr Size fullCaptionBox{55, 25};
 constexpr int firstLevelWithPiggy = 13;
 constexpr int firstLevelWithPlainPiggy = 6;
+constexpr int plainPiggyTier = 1;
+/// From this content tier on, a payout switches the piggy bank off, and its button goes.
+constexpr int piggyRestsFromTier = 2;
 
 constexpr ResourceId rateButton{446};
 constexpr ResourceId rateRays{447};
@@ -89,7 +93,10 @@ void SideButtons::setPiggyShown(bool shown) {
 
 void SideButtons::piggyBankPaidOut() {
     EnvironmentPiggyBankCostState();
-    if (!hasPlainPiggyBank()) setPiggyShown(false);
+    if (Key::contentTier.getOr(plainPiggyTier) < piggyRestsFromTier) return;
+    // The free gift takes the emptied place; the daily login stays where it is, below it.
+    piggy_->setVisible(false);
+    giftCorner_.followPiggy(false);
 }
 
 void SideButtons::EnvironmentPiggyBankCostState() {

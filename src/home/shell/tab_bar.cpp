@@ -117,7 +117,7 @@ void TabBar::select(Tab tab) {
 }
 
 void TabBar::slideTo(Node* page, float direction) {
-    const Action slide = moveBy(pageSlideTime, {direction * pageWidth, 0}).eased(ease::sineInOut);
+    const Action slide = moveBy(pageSlideTime, {direction * pageWidth, 0});
     if (Node* leaving = shownPage_) leaving->run(sequence(slide, delay(pageSlideDelay), hide()));
 
     shownPage_ = page;

@@ -81,7 +81,8 @@ void BuildIndicator::pulse() {
 }
 
 void BuildIndicator::ClassOkParticle(const Building& site) {
-    removeSparkles();
+    // One set for each opening of the page: once spent, a later full bar in the same visit sparkles no more.
+    if (!sparkles_.empty()) return;
     for (const char* file : sparkleFiles) {
         ParticleSystem* sparkle = addParticleHealthy(site.area(), file, site.anchorPosition());
         sparkle->setDuration(ParticleSystem::endless);

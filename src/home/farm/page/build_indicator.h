@@ -21,11 +21,12 @@ public:
     void moveTo(Plot site, float percent);
     /// Fills the bar step by step, and calls `full` if that reaches 100 percent.
     void fillTo(float percent, engine::Callback full);
-    /// Enables the button, and makes the building sparkle.
+    /// Enables the button, and makes the building sparkle, the first time since the sparkles were removed.
     void showReady(const Building& site);
     void pulse();
     /// Disables the button, and lets the sparkles die away.
     void spend();
+    /// Removes the sparkles, as each opening of the page does.
     void removeSparkles();
 
 private:

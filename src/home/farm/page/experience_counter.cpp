@@ -15,17 +15,21 @@ int strideOver(int way) {
     return std::abs(way) >= 6 ? way / 5 : way;
 }
 
-int stepDown(int shown, int left) {
-    if (left > 0) return std::max(shown - strideOver(shown), left);
-    if (shown >= 6) return shown - shown / 5;
-    return shown >= 3 ? shown - shown / 2 : 0;
-}
-
 int stepUp(int shown, int target) {
     return shown + strideOver(target - shown);
 }
 
 }  // namespace
+
+int surplusCountDown(int shown, int left) {
+    if (left < 1) {
+        if (std::abs(shown) >= 6) return shown - shown / 5;
+        return std::abs(shown) >= 3 ? shown - shown / 2 : 0;
+    }
+    // After a build the label may dip below what is left for a step, and then settles on it.
+    if (std::abs(shown) <= left || std::abs(shown) < 6) return left;
+    return shown - strideOver(shown);
+}
 
 void ExperienceCounter::show(int value) {
     countUpTarget_ = 0;
@@ -34,7 +38,7 @@ void ExperienceCounter::show(int value) {
 }
 
 void ExperienceCounter::countDownTo(int left) {
-    CheckinExperienceCount(left, stepDown);
+    CheckinExperienceCount(left, surplusCountDown);
 }
 
 void ExperienceCounter::setChurchNum(int added) {

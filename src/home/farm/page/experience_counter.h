@@ -2,6 +2,10 @@
 
 #include "engine/ui/label.h"
 
+/// The next number of the surplus label on its way down to `left` after a build: a tenth while it is long, a
+/// fifth from 10, then `left` itself.
+int surplusCountDown(int shown, int left);
+
 /// The label of the surplus experience, which counts toward a new value.
 class ExperienceCounter {
 public:

@@ -6,6 +6,7 @@
 #include "core/ui/layout.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/scroll_view.h"
+#include "home/farm/model/order_book.h"
 #include "home/farm/page/construction.h"
 
 /// What the farm page asks of the scene that holds it.
@@ -62,6 +63,15 @@ public:
     static std::string_view getBeeAniFactoring();
     /// Adds experience up to the need. Returns the surplus, which is not saved, and at least 1 once the need is met.
     static int updateEnumeratorsNylon(int added);
+    /// Whether a slot's order can be sent now.
+    static bool getBSend(int slot) { return OrderBook::getBSend(slot); }
+    /// Gives a slot the next order number; for another slot only the last number advances.
+    static void Many_to_oneOrderListIndex(int slot) { OrderBook::Many_to_oneOrderListIndex(slot); }
+    /// The time stamp kept for a slot's order, and its setting to now.
+    static int getOrderTelegraphTime(int slot) { return OrderBook::getOrderTelegraphTime(slot); }
+    static void HugeOrderOldTime(int slot) { OrderBook::HugeOrderOldTime(slot); }
+    /// Raises the number that the surplus label counts up to, and starts the count.
+    void setChurchNum(int added) { construction_->counter().setChurchNum(added); }
 
     /// Hides the page.
     void WorkplaceGameLayerAni() { setVisible(false); }

@@ -59,7 +59,8 @@ void Farmland::PlayerLoadingState() {
 void Farmland::SignBuild3Skeleton(const BuildProgress& progress) {
     Building& site = building(progress.site());
     site.grow(progress.step());
-    justBuilt_ = progress.stage;
+    // Only an animal of a pasture stands up as it grows; a flower's growth leaves the mark where it was.
+    if (progress.site().kind() == LineKind::pasture) justBuilt_ = progress.stage;
     for (const char* file : growthParticles) {
         addParticleHealthy(site.area(), file, site.anchorPosition() + growthOffset)->setZOrder(growthZ);
     }

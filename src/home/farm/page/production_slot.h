@@ -13,7 +13,8 @@ public:
     engine::Widget* startButton() const { return startButton_; }
     engine::Widget* collectButton() const { return collectButton_; }
     /// Where its product lies, on screen.
-    engine::Vec2 productPosition() const { return product_->worldPosition(); }
+    /// Where a collected product sets off: its picture, or a hen's bowl.
+    engine::Vec2 productPosition() const { return (emptyBowl_ ? emptyBowl_ : product_)->worldPosition(); }
     bool producing() const { return counting_; }
     /// It waits for a tap.
     bool hasWork() const { return startButton_->visible() || collectButton_->visible(); }
