@@ -156,6 +156,20 @@ TEST_F(Tools, EveryCombinationOfLanternsIsBoughtLoadedAndFired) {
     }
 }
 
+TEST_F(Tools, ABoughtLanternIsReportedOnce) {
+    playWith("colour");
+    game->takeSent();
+    game->tap(rackLanterns[0].place);
+    tapWhenThere("lantern_offer/buy_button");
+    game->wait(2.5);
+    ASSERT_TRUE(board().isLanternLoaded(rackLanterns[0].colour));
+    const std::vector<std::string> sent = game->takeSent();
+    for (const std::string event : {"booster_lantern_red_buy", "booster_lantern_red_used"}) {
+        EXPECT_EQ(std::ranges::count(sent, "sendStatistics " + event), 1) << event;
+    }
+    EXPECT_EQ(std::ranges::count(sent, "sendStatistics buy_booster_17"), 0);
+}
+
 TEST_F(Tools, AFilledLanternIsFreeUntilTheDarkDrainsIt) {
     playWith("colour");
     for (const BubbleType colour : {BubbleType::red, BubbleType::blue}) hud().lanterns.flyItem(colour, {360, 800});

@@ -35,7 +35,7 @@ Names namesOf(const auto& games) {
 class Promo : public ShopTest {
 protected:
     /// Launches against a server whose four lists all hold these games.
-    void enterWith(const Names& names, GameType type = GameType::home) {
+    void enterWith(const Names& names, GameType type = GameType::home, const Names& unserved = {}) {
         std::string linkFirst, imageFirst = "heading:", groups;
         for (const std::string& name : names) {
             const std::string image = server_.address() + "/" + name, link = "https://games.test/" + name;
@@ -44,6 +44,7 @@ protected:
             groups += "*id*" + image + "*" + link + "*-*-";
             if (names.size() < 20) server_.serve("/" + name, {picture(name)});
         }
+        for (const std::string& name : unserved) server_.serve("/" + name, {.status = 404});
         server_.serve("*", {picture("other")});
         server_.serve("/newgame/bigad.php", {linkFirst});
         server_.serve("/left_ad/left_ad.php", {linkFirst});
@@ -246,6 +247,15 @@ TEST_F(Promo, MoreGamesCountsTapsAndNeverWritesOneOfTheGamesKeys) {
     EXPECT_EQ(scene->redDot, 4);
     tap(popups().moreGames, {closeButton});
     EXPECT_FALSE(game->sees("#898"));
+}
+
+TEST_F(Promo, MoreGamesRecountsItsRedDotEachSecondUntilTheFifthPicture) {
+    enterWith({"kiteb.png", "moon.png", "fern.png", "wave.png", "plum.png"}, GameType::home, {"plum.png"});
+    game->wait(1.1);
+    EXPECT_EQ(scene->redDot, 4);
+    setTheatreBool("moon.png", true);
+    game->wait(1.1);
+    EXPECT_EQ(scene->redDot, 3);
 }
 
 TEST_F(Promo, TheButtonLeavesTheHudForAPopupAndComesBack) {

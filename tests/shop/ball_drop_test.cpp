@@ -7,7 +7,9 @@
 #include "core/player/keys.h"
 #include "core/store_items.h"
 #include "engine/scene/stage.h"
+#include "online/promo/promo_button.h"
 #include "shop/bonus/drop_rules.h"
+#include "shop/free_coins/free_coins_popup.h"
 #include "support/test_host.h"
 
 namespace {
@@ -152,4 +154,22 @@ TEST_F(BallDrop, PurchasesReachTheCoinBarOnceAndOthersWaitForTheirScene) {
     EXPECT_EQ(game->textAt("coin_bar/coin_count"), "1000");
     game->wait(5);
     EXPECT_EQ(Key::coins.get(), 1000);
+}
+
+TEST_F(BallDrop, AHostedFreeCoinsPopupHasThePromoPanelOverItUntilItCloses) {
+    enter(2, 0);
+    GameJackpotScene* scene = nullptr;
+    for (engine::Node* child : engine::stage().scene()->children()) {
+        if (auto* layer = dynamic_cast<GameJackpotScene*>(child)) scene = layer;
+    }
+    ASSERT_NE(scene, nullptr);
+    engine::Node* promo = PartnerGameBtnSuppose::getInstance();
+    ASSERT_EQ(promo->zOrder(), 1);
+    scene->showFreeWetPrizeMoreLayer();
+    game->wait(0.5);
+    EXPECT_EQ(promo->zOrder(), 100);
+    game->tap("page_header/close_button");
+    game->wait(1);
+    EXPECT_EQ(promo->zOrder(), 1);
+    EXPECT_NE(GameFreeCoinsAndPutIl::getInstance()->parent(), scene);
 }

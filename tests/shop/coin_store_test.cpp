@@ -86,7 +86,7 @@ TEST_F(CoinStore, TheHeaderCountsABundleBoughtWhileTheStoreIsOpen) {
         StoreCoinsLayer* store = openStore();
         ASSERT_EQ(textAt(store, {ShopNode::coinHeader, ShopNode::number}), "40");
         deliver(item);
-        ASSERT_TRUE(isShown(popups().packPanel));
+        EXPECT_EQ(isShown(popups().packPanel), type != GameType::ballDrop);
         game->wait(3);
         EXPECT_EQ(textAt(store, {ShopNode::coinHeader, ShopNode::number}), std::to_string(Key::coins.get()));
         EXPECT_GT(Key::coins.get(), 40);

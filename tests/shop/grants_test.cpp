@@ -11,7 +11,7 @@ namespace {
 using Grants = ShopTest;
 constexpr std::array scenes{GameType::home, GameType::level, GameType::ballDrop};
 
-TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
+TEST_F(Grants, EveryBundleIsGrantedInEverySceneWhileTheStoreIsHeldAndShownAtHomeAndInALevel) {
     for (const GameType type : scenes) {
         enter(type);
         scene->showStoreCoinsWorry();
@@ -21,15 +21,32 @@ TEST_F(Grants, EveryBundleIsGrantedAndShownInEverySceneWhileTheStoreIsHeld) {
             deliver(StoreItem::firstBundle + index);
             EXPECT_EQ(Key::coins.get(), bundles[index].coins);
             EXPECT_EQ(Key::deaths.get(), bundles[index].eachBooster);
+            if (type == GameType::ballDrop) {
+                EXPECT_FALSE(isShown(popups().packPanel));
+                continue;
+            }
             ASSERT_TRUE(isShown(popups().packPanel));
             EXPECT_EQ(textAt(popups().packPanel, {"num_0"}), fillIn("x%d", bundles[index].coins));
             EXPECT_EQ(textAt(popups().packPanel, {"num_6"}), fillIn("x%d", bundles[index].eachBooster));
         }
+        if (type == GameType::ballDrop) continue;
         tap(popups().packPanel, {okButton});
         EXPECT_FALSE(isShown(popups().packPanel));
         EXPECT_TRUE(game->sees("bubble_1")) << "the extra-coins offer follows";
         popups().coinStore->closeLitterCoinsLayer();
     }
+}
+
+TEST_F(Grants, TheGiftPackShowsItsOwnLook) {
+    enter(GameType::ballDrop);
+    Key::coins.set(0);
+    deliver(StoreItem::giftPack);
+    ASSERT_TRUE(isShown(popups().packPanel));
+    EXPECT_EQ(Key::coins.get(), 500);
+    EXPECT_TRUE(at(popups().packPanel, {ResourceId{616}})->visible());
+    EXPECT_FALSE(at(popups().packPanel, {ResourceId{122}})->visible());
+    EXPECT_EQ(textAt(popups().packPanel, {ResourceId{616}, "num_6"}), "500");
+    look("gift_pack");
 }
 
 TEST_F(Grants, EachItemPaysOnceAndOnlyInItsScenes) {
@@ -114,6 +131,21 @@ TEST_F(Grants, ThePiggyBankIsEmptyBeforeItsPayoutIsCollected) {
     EXPECT_EQ(Key::piggyGold.get(), 15);
     game->wait(2.5);
     EXPECT_FALSE(popups().piggyPayout->isShown());
+}
+
+TEST_F(Grants, AnEmptiedPiggyBankKeepsItsCaption) {
+    enter();
+    Key::piggyActive.set(true);
+    Key::piggyGold.set(520);
+    scene->openPiggyBank();
+    game->wait(1);
+    const Path caption{ResourceId{329}, ResourceId{343}}, gold{ResourceId{329}, ResourceId{341}};
+    const std::string full = textAt(popups().piggyBank, caption);
+    deliver(StoreItem::piggyBank);
+    EXPECT_EQ(textAt(popups().piggyBank, caption), full);
+    EXPECT_EQ(textAt(popups().piggyBank, gold), "0");
+    EXPECT_TRUE(at(popups().piggyBank, {ResourceId{329}, ResourceId{336}})->visible());
+    EXPECT_FALSE(static_cast<engine::Widget*>(at(popups().piggyBank, {ResourceId{329}, ResourceId{253}}))->enabled());
 }
 
 TEST_F(Grants, TwelveCoinsLandOneByOneWithinTwoSeconds) {

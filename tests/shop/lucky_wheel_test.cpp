@@ -115,3 +115,27 @@ TEST_F(LuckyWheel, OutsideALevelItHasAFaceOfItsOwnThatPaysTooAsItShows) {
     EXPECT_EQ(Key::coins.get(), 100 - spinPrice);
     EXPECT_EQ(boosterStock(ShowBuyToolType::colourBubble) - colourBubbles, shown == 1);
 }
+
+TEST_F(LuckyWheel, AfterABoosterItsIdleFramesStartAgainLaterAndShorter) {
+    Key::freeSpin.set(false);
+    for (int spin = 0; spin < 40; ++spin) {
+        open(100);
+        game->wait(spin / 60.0);
+        game->tap("spin_button");
+        ASSERT_TRUE(game->waitUntil([&] { return closedWith || game->canTap("spin_button"); }, 20));
+        if (closedWith) continue;
+        const int spinEnd = wheel->layout()->frame();
+        game->wait(0.5);
+        EXPECT_EQ(wheel->layout()->frame(), spinEnd);
+        game->wait(0.1);
+        int highest = 0;
+        for (int step = 0; step < 240; ++step) {
+            game->wait(1 / 60.0);
+            highest = std::max(highest, wheel->layout()->frame());
+        }
+        EXPECT_LE(highest, 205);
+        EXPECT_GE(highest, 200);
+        return;
+    }
+    FAIL() << "no booster in 40 spins";
+}

@@ -62,19 +62,36 @@ TEST_F(ShopPopups, LivesAreOfferedOnlyWhereTheyHelp) {
     enter();
     scene->openLivesShop();
     game->wait(1);
-    const std::pair<Lives, std::string> cases[] = {{{3, 5}, "123"},
-                                                   {{5, 5}, "23"},
-                                                   {{3, 7}, "13"},
-                                                   {{3, 5, LivesMode::day}, "2"},
-                                                   {{3, 7, LivesMode::halfDay}, ""}};
-    for (const auto& [lives, expected] : cases) {
+    // Full is exactly at the maximum: lives granted beyond it still leave the refill on offer.
+    const std::tuple<Lives, std::string, bool> cases[] = {{{3, 5}, "123", false},
+                                                          {{5, 5}, "23", true},
+                                                          {{10, 5}, "123", false},
+                                                          {{3, 7}, "13", false},
+                                                          {{3, 5, LivesMode::day}, "2", false},
+                                                          {{3, 7, LivesMode::halfDay}, "", false}};
+    for (const auto& [lives, expected, full] : cases) {
         lives.save();
         popups().livesShop->updateNutValueState();
         std::string offered;
         for (const std::string row : {"1", "2", "3"}) {
             if (game->canTap("#93/lives_" + row + "/#95")) offered += row;
         }
-        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(offered, expected) << lives.count << " of " << lives.maximum;
+        EXPECT_EQ(game->sees("#111"), full) << lives.count << " of " << lives.maximum;
+    }
+}
+
+TEST_F(ShopPopups, TheLivesShopLeadsToFreeCoinsFromTheSixthLevelIndex) {
+    enter();
+    Key::storedLives.set(0);
+    for (const auto& [level, usable] : {std::pair{5, false}, {6, true}}) {
+        Key::highestLevel.set(level);
+        scene->openLivesShop();
+        game->wait(1);
+        popups().livesShop->updateNutValueState();
+        EXPECT_EQ(game->canTap("#93/lives_4/#101"), usable) << level;
+        tap(popups().livesShop, {closeButton});
+        game->wait(1);
     }
 }
 
@@ -176,6 +193,7 @@ TEST_F(ShopPopups, SlowEveryPopupIsWholeOnBothScreens) {
         {"booster", [&] { scene->openBoosterDialog(darkPowers); }},
         {"lantern", [&] { scene->openBoosterDialog(greenLantern, 100); }},
         {"bought", [&] { scene->showBuyAliasType(bird, BoosterOffer::one); }},
+        {"bought_own_name", [&] { scene->showBuyAliasType(deleteFive, BoosterOffer::one); }},
         {"lives", [&] { scene->openLivesShop(); }},
         {"lives_bought",
          [&] {

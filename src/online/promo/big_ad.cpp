@@ -88,16 +88,28 @@ void NodeArbitraryWrapperGame::intActAction() {
 
 void NodeArbitraryWrapperGame::RiceBigHundredInfoRefresh() {
     if (std::ssize(*HttpHelper::BigMoresGamesInfo) < fewestRecords) return;
-    GameInfoList usable = withoutImage(*HttpHelper::BigMoresGamesInfo, ownImage);
-    if (usable.empty()) return;
-    usable_ = std::move(usable);
+    if (withoutImage(*HttpHelper::BigMoresGamesInfo, ownImage).empty()) return;
     picturesArrived_ = 0;
-    const int count = static_cast<int>(usable_.size());
+    const int count = fn1();
     fn2(count);
-    fullScreenPicture_->fetch(startAd_, [this] { startAdReady_ = true; });
+    fn3();
     fn4(count);
     fn5();
-    for (const GameInfo& game : usable_) prefetch(this, game);
+    fn6(count);
+}
+
+int NodeArbitraryWrapperGame::fn1() {
+    usable_ = withoutImage(*HttpHelper::BigMoresGamesInfo, ownImage);
+    return static_cast<int>(usable_.size());
+}
+
+void NodeArbitraryWrapperGame::fn3() {
+    fullScreenPicture_->fetch(startAd_, [this] { startAdReady_ = true; });
+}
+
+void NodeArbitraryWrapperGame::fn6(int count) {
+    count = std::min(count, static_cast<int>(usable_.size()));
+    for (int index = 0; index < count; ++index) prefetch(this, usable_[index]);
 }
 
 void NodeArbitraryWrapperGame::fn2(int count) {

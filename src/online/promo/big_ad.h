@@ -29,14 +29,20 @@ public:
     /// Which of the five rotating games comes next.
     int GetAdIndex() const;
 
-    // Steps of the list's arrival that no flow takes alone. The draws take from the first `count` usable games.
+    // Steps of the list's arrival. The draws take from the first `count` usable games.
+    /// Takes the usable games from the server's list; how many there are.
+    int fn1();
     /// Draws the start ad, with the generator reseeded by the clock's seconds.
     void fn2(int count);
+    /// Asks for the start ad's picture.
+    void fn3();
     /// Stages the next five rotating games: from a random start, in the list's order and round again. The games on
     /// show stay until `fn5`.
     void fn4(int count);
     /// Puts the staged games on show, and asks for their pictures.
     void fn5();
+    /// Puts the pictures of the first `count` usable games into the cache.
+    void fn6(int count);
 
     // Operations that no flow calls.
     /// A button's handler that answers with its tint and the click sound, and nothing else.

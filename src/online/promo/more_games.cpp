@@ -68,7 +68,10 @@ void NodeMoresJust::buildSlot(int index) {
 void NodeMoresJust::intActAction() {
     open_ = false;
     layout_->pose(0);
-    for (Slot& slot : slots_) slot.timeline = runTimeline(slot.item, itemTimeline);
+    for (Slot& slot : slots_) {
+        slot.timeline = runTimeline(slot.item, itemTimeline);
+        slot.timeline.pose(0);
+    }
 }
 
 void NodeMoresJust::onGamesInfoFamily() {
@@ -81,8 +84,11 @@ void NodeMoresJust::onGamesInfoFamily() {
 }
 
 void NodeMoresJust::RowsetImageDownLoad() {
-    ++picturesArrived_;
-    untapped_ = countUntapped();
+    // With all five pictures in, the count is taken from the taps alone; after that only taps change it.
+    if (++picturesArrived_ == std::ssize(slots_)) {
+        untapped_ =
+            static_cast<int>(std::ranges::count_if(slots_, [](const Slot& slot) { return !wasTapped(slot.game); }));
+    }
 }
 
 void NodeMoresJust::show() {
@@ -93,6 +99,9 @@ void NodeMoresJust::show() {
     if (!std::exchange(open_, true)) layout_->play(opening);
     showSlots();
     showRedDot();
+    for (const Slot& slot : slots_) {
+        if (hasCachedPicture(slot.game)) slot.picture->showCached(slot.game);
+    }
 }
 
 void NodeMoresJust::showSlots() {
@@ -130,7 +139,9 @@ void NodeMoresJust::stopRefresh() {
 }
 
 void NodeMoresJust::updateIcon() {
-    if (listHandled_ && canShowDislike()) hostOf(this).updateRedDotRule(untapped_);
+    if (!listHandled_) return;
+    if (picturesArrived_ != std::ssize(slots_)) untapped_ = countUntapped();
+    if (canShowDislike()) hostOf(this).updateRedDotRule(untapped_);
 }
 
 void NodeMoresJust::MustBtnViewGameTouch(Widget* sender, TouchEvent event) {
@@ -143,9 +154,13 @@ void NodeMoresJust::onHighDownloadTouch(int index) {
     if (index != banner) sendStatistics("_ad_more_taped");
     openURL(slot.game.link);
     (index == banner ? badge_ : slot.newMark)->setVisible(false);
-    if (hasKey(slot.game)) setTheatreBool(slot.game.imageFileName(), true);
-    untapped_ = countUntapped();
-    showRedDot();
+    // A game without a key of its own is never marked, so it stays among the untapped.
+    if (!hasKey(slot.game)) return;
+    if (!wasTapped(slot.game)) {
+        untapped_ = untapped_ <= 1 ? 0 : untapped_ - 1;
+        showRedDot();
+    }
+    setTheatreBool(slot.game.imageFileName(), true);
 }
 
 void NodeMoresJust::onBtnWearTouch() {

@@ -43,6 +43,7 @@ bool RushVideoMoresGame::init() {
     onTap(panel, "picture_button", [this] { onHighDownloadTouch(); });
     if (isTallScreen()) setY(tallScreenLift);
     intActAction();
+    setVisible(false);
     replies_ = notifications().observe(ServerNotice::rotatingPromos, [this] { onGamesInfoFamily(); });
     HttpHelper::TallHoleSettingMoresGamesInfoRequest();
     return true;
@@ -50,7 +51,6 @@ bool RushVideoMoresGame::init() {
 
 void RushVideoMoresGame::intActAction() {
     layout_->pose(0);
-    setVisible(false);
 }
 
 void RushVideoMoresGame::show() {
@@ -58,7 +58,8 @@ void RushVideoMoresGame::show() {
     fitToBox(setTextTonight(this, playCaption, playText), captionBox);
     setVisible(true);
     layout_->loop(idle);
-    showNewBadge(badge_, "free", tapsOn(game_) == 0);
+    // The badge follows the picture: a cached file that cannot be read leaves both as they were.
+    if (picture_->showCached(game_)) showNewBadge(badge_, "free", tapsOn(game_) == 0);
 }
 
 void RushVideoMoresGame::updateIcon() {
@@ -75,7 +76,7 @@ void RushVideoMoresGame::onGamesInfoFamily() {
 }
 
 void RushVideoMoresGame::onHighDownloadTouch() {
-    if (!ready_) return;
+    if (!ready_ || HttpHelper::SettingMoresGamesInfo->empty()) return;
     sendStatistics("_ad_left_taped");
     badge_->setVisible(false);
     taps(imageStem(game_)).add(1);

@@ -54,7 +54,7 @@ bool GameJackpotScene::init() {
 
     board_.emplace(nodeIn(layout_, pegBoard), *world_);
     world_->onContact([this](Body& one, Body& other) { onContactBegin(one, other); });
-    prize_.emplace(this, PrizeReveal::Style{.icons = 17, .starScale = 1, .headlineScale = 1, .headlineBox = {560, 84}});
+    prize_.emplace(this, PrizeReveal::Style{.icons = 17, .starScale = 1, .headlineScale = 1, .headlineBox = {350, 47}});
     prize_->panel()->setY(getPosY());
     addRigs();
     listen({.swallows = true});

@@ -21,7 +21,10 @@ constexpr ResourceId wheelLayout{1630}, face{1634}, title{47}, hub{1638}, spinBu
 constexpr TextId titleText{385}, freeText{397};
 constexpr Sound woundUp{"zemko_pa_pla_connected", SoundKind::ogg}, stopped{"zemko_pa_dro_combo", SoundKind::ogg};
 constexpr Sound ticking{"wheel"};
-constexpr Frames opening{0, 33}, idle{33, 208}, spinning{213, 261}, closing{330, 350}, lightsLoop{0, 96};
+constexpr Frames opening{0, 33}, idle{33, 208}, idleAgain{33, 205}, spinning{213, 261}, closing{330, 350},
+    lightsLoop{0, 96};
+/// From the end of a spin until the idle frames start again.
+constexpr float idleAgainDelay = 33.0f / 60;
 
 }  // namespace
 
@@ -77,6 +80,7 @@ void TurntableLayer::offerSpin() {
 }
 
 void TurntableLayer::ProfilerBtnTurnTouch() {
+    hub_->stopAllActions();
     layout()->play(spinning);
     sparkleOnSpinButton();
     if (Key::coins.get() < spinPrice) return hostOf(this).showStoreCoinsWorry();
@@ -141,7 +145,8 @@ void TurntableLayer::runSingle_threaded() {
     resume_ = !boosterOfSector(sector_);
     if (resume_) return closeWheel();
     hooks_.boostersChanged();
-    layout()->loop(idle);
+    hub_->stopAllActions();
+    hub_->after(idleAgainDelay, [this] { layout()->loop(idleAgain); });
     offerSpin();
 }
 
@@ -155,6 +160,7 @@ void TurntableLayer::onBtnWearTouch() {
 }
 
 void TurntableLayer::closeWheel() {
+    hub_->stopAllActions();
     close([this] { RemoveFactoryLayer(); }, Sounding::silently);
 }
 

@@ -11,6 +11,8 @@
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
+#include "engine/anim/rig.h"
+#include "engine/ui/sprite.h"
 #include "shop/boosters/catalogue.h"
 #include "shop/shop_names.h"
 
@@ -28,6 +30,46 @@ constexpr std::array buyButtons{ShopNode::buyButton, ResourceId{144}, ResourceId
 constexpr TextId titleText{89}, freeText{61};
 constexpr Size freeBox{140, 50};
 constexpr int layoutKind = 4;
+
+/// The box that each kind's name is fitted to, in the order of `ShowBuyToolType`; kinds 13 and 14 have no name.
+constexpr std::array<Size, 17> nameBoxes{{{300, 45},
+                                          {300, 54},
+                                          {300, 50},
+                                          {300, 45},
+                                          {300, 50},
+                                          {300, 45},
+                                          {300, 46},
+                                          {300, 46},
+                                          {300, 46},
+                                          {300, 40},
+                                          {300, 40},
+                                          {380, 35},
+                                          {300, 50},
+                                          {},
+                                          {},
+                                          {300, 50},
+                                          {300, 40}}};
+constexpr Size shotsDescriptionBox{410, 35};
+
+/// A lantern stands in the dialog as it hangs in the level: paper, frame and its moving tassel and light.
+struct LanternLook {
+    const char* colour;
+    const char* rig;
+    Vec2 rigOffset;  ///< Where the rig stands from the lantern's middle, so that its tassel hangs from the frame.
+    float rigScale;
+    bool mirrored;
+};
+constexpr std::array<LanternLook, 4> lanternLooks{{
+    {"red", "boo_sickleave/ue_fszcam/bok_kaki_qikula3.skel", {-7, -38}, 1, false},
+    {"green", "boo_sickleave/ue_fszcam/bok_kaki_qikula2.skel", {-2, -41}, 1, false},
+    {"yellow", "boo_sickleave/ue_fszcam/bok_kaki_qikula4.skel", {5, -15}, 1, true},
+    {"blue", "boo_sickleave/ue_fszcam/bok_kaki_qikula1.skel", {3, -25}, 1.02f, true},
+}};
+constexpr float lanternScale = 1.15f;
+
+const LanternLook& lanternLook(ShowBuyToolType kind) {
+    return lanternLooks.at(static_cast<std::size_t>(kind) - static_cast<std::size_t>(ShowBuyToolType::redLantern));
+}
 
 /// Bought and used in one go, so that the purchase reports both.
 bool isUsedAtOnce(ShowBuyToolType kind) {
@@ -83,15 +125,41 @@ void GameRpcConversationLayer::updateBird() {
     setTextTonight(this, ShopNode::title, titleText);
     fitToBox(setTextTonight(this, freeBadge, freeText), freeBox);
     if (!booster(kind_).soldInDialog()) return;
-    setTextTonight(this, nameLabel, booster(kind_).name);
-    setTextTonight(this, ShopNode::description, booster(kind_).description);
+    fitToBox(setTextTonight(this, nameLabel, booster(kind_).name), nameBoxes.at(static_cast<std::size_t>(kind_)));
+    auto* description = setTextTonight(this, ShopNode::description, booster(kind_).description);
+    if (kind_ == ShowBuyToolType::addTenShots) fitToBox(description, shotsDescriptionBox);
 }
 
 void GameRpcConversationLayer::showPicture() {
     const bool sold = booster(kind_).soldInDialog();
     auto* picture = nodeIn<Sprite>(this, pictureNode);
-    setAllVisible({picture, nodeIn(this, nameLabel), nodeIn(this, ShopNode::description)}, sold);
+    setAllVisible({nodeIn(this, nameLabel), nodeIn(this, ShopNode::description)}, sold);
+    picture->setVisible(sold && !isLantern(kind_));
     if (sold) picture->setFrame(booster(kind_).picture);
+    for (Node* each : lanterns_) {
+        if (each) each->setVisible(false);
+    }
+    if (isLantern(kind_)) lantern(kind_)->setVisible(true);
+}
+
+Node* GameRpcConversationLayer::lantern(ShowBuyToolType kind) {
+    Node*& made = lanterns_.at(static_cast<std::size_t>(kind) - static_cast<std::size_t>(ShowBuyToolType::redLantern));
+    if (made) return made;
+    // Made on the first opening on that lantern, and kept.
+    const LanternLook& look = lanternLook(kind);
+    auto* picture = nodeIn<Sprite>(this, pictureNode);
+    made = picture->parent()->add<Node>();
+    made->setPosition(picture->position());
+    made->setScale(lanternScale);
+    made->add<Sprite>(fillIn("rack_lantern_lit_%s", look.colour));
+    made->add<Sprite>(fillIn("rack_lantern_frame_%s", look.colour));
+    Rig* rig = made->add<Rig>(look.rig);
+    // A mirrored rig is mirrored about its own origin: its offset is mirrored too, to keep the tassel on the frame.
+    rig->setPosition({look.mirrored ? -look.rigOffset.x : look.rigOffset.x, look.rigOffset.y});
+    rig->setScale(look.rigScale);
+    rig->setFlippedX(look.mirrored);
+    rig->loop("complete");
+    return made;
 }
 
 void GameRpcConversationLayer::showOffers() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/player/wallet.h"
 #include "core/shared_layer.h"
 #include "core/ui/popup.h"
@@ -26,6 +28,8 @@ public:
 private:
     void showPicture();
     void showOffers();
+    /// The lantern's own look, made when first shown.
+    engine::Node* lantern(ShowBuyToolType kind);
     /// A buy button.
     void onTopologicalBuyTouch(int offer);
     /// What follows a purchase.
@@ -40,4 +44,5 @@ private:
     ShowBuyToolType kind_{};
     int lanternPrice_ = 0;
     bool boughtPopupHeld_ = false;
+    std::array<engine::Node*, 4> lanterns_{};
 };

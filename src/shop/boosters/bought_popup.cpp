@@ -20,6 +20,16 @@ constexpr const char* pictureNode = "booster_picture";
 constexpr TextId titleText{89}, noteText{112};
 constexpr Size okBox{140, 50};
 
+/// These kinds show the name that the layout holds, untranslated, in place of a name text.
+bool keepsLayoutName(ShowBuyToolType kind) {
+    using enum ShowBuyToolType;
+    return kind == deleteFive || kind == addBubbles || kind == lightning;
+}
+
+std::string layoutName(ShowBuyToolType kind) {
+    return fillIn("name_%d", static_cast<int>(kind));
+}
+
 }  // namespace
 
 GameMiddleBuyEnd_to_endLayer::GameMiddleBuyEnd_to_endLayer()
@@ -38,8 +48,14 @@ void GameMiddleBuyEnd_to_endLayer::show(ShowBuyToolType kind, int offer) {
     sendMesseageWizardAndroid(JavaMessage::popupOpened);
     open();
     auto* picture = nodeIn<Sprite>(this, pictureNode);
-    setAllVisible({picture, nodeIn(this, nameLabel)}, booster(kind).soldInDialog());
-    if (picture->visible()) picture->setFrame(booster(kind).picture);
+    const bool shown = booster(kind).soldInDialog();
+    setAllVisible({picture, nodeIn(this, nameLabel)}, shown && !keepsLayoutName(kind));
+    picture->setVisible(shown);
+    if (shown) picture->setFrame(booster(kind).picture);
+    for (const ShowBuyToolType each :
+         {ShowBuyToolType::deleteFive, ShowBuyToolType::addBubbles, ShowBuyToolType::lightning}) {
+        nodeIn(this, layoutName(each))->setVisible(each == kind);
+    }
 }
 
 void GameMiddleBuyEnd_to_endLayer::WorkplaceGameLayerAni() {
@@ -50,7 +66,7 @@ void GameMiddleBuyEnd_to_endLayer::updateBird() {
     setTextTonight(this, ShopNode::title, titleText);
     setTextTonight(this, noteLabel, noteText);
     fitToBox(setTextTonight(this, ShopNode::okCaption, ShopText::ok), okBox);
-    if (booster(kind_).soldInDialog()) setTextTonight(this, nameLabel, booster(kind_).name);
+    if (booster(kind_).soldInDialog() && !keepsLayoutName(kind_)) setTextTonight(this, nameLabel, booster(kind_).name);
 }
 
 void GameMiddleBuyEnd_to_endLayer::closeAudioLayer() {

@@ -26,6 +26,13 @@ constexpr TextId firstTitleText{473}, firstNoteText{474}, firstButtonText{24};
 constexpr TextId secondNoteText{475}, secondButtonText{441};
 constexpr PopupStyle pageStyle{.opening = {0, 35}, .idle = Frames{35, 90}, .closing = {182, 220}, .centred = false};
 
+/// The boxes that the row captions are fitted to, which the popup form draws otherwise than the home's tab.
+struct CaptionBoxes {
+    Size gift, firstVideo, secondVideo;
+};
+constexpr CaptionBoxes tabBoxes{{200, 52}, {200, 58}, {200, 58}}, popupBoxes{{230, 52}, {230, 58}, {180, 58}};
+constexpr Size dropNoteBox{200, 43}, secondTitleBox{250, 43};
+
 constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
 /// The value of `Key::freeCoinsRowOrder` that puts the gift first instead of last.
 constexpr int giftFirstVariant = 2;
@@ -109,20 +116,21 @@ void FreeCoinsPage::refreshCoins() {
 }
 
 void FreeCoinsPage::updateBird() {
+    const CaptionBoxes& boxes = form_ == Form::popup ? popupBoxes : tabBoxes;
     setTextTonight(this, ShopNode::title, titleText);
-    setTextTonight(row(Row::gift), buttonCaption, collectText);
+    fitToBox(setTextTonight(row(Row::gift), buttonCaption, collectText), boxes.gift);
 
     setTextTonight(row(Row::ballDrop), dropTitle, dropTitleText);
-    fitToBox(setTextTonight(row(Row::ballDrop), dropNote, dropNoteText), {200, 30});
+    fitToBox(setTextTonight(row(Row::ballDrop), dropNote, dropNoteText), dropNoteBox);
     setTextTonight(row(Row::ballDrop), buttonCaption, dropButtonText);
 
     setTextTonight(row(Row::firstVideo), rowTitle, firstTitleText);
     setTextTonight(row(Row::firstVideo), rowNote, firstNoteText);
-    setTextTonight(row(Row::firstVideo), buttonCaption, firstButtonText);
+    fitToBox(setTextTonight(row(Row::firstVideo), buttonCaption, firstButtonText), boxes.firstVideo);
 
-    setTextTonight(row(Row::secondVideo), rowTitle, freeCoinsText);
+    fitToBox(setTextTonight(row(Row::secondVideo), rowTitle, freeCoinsText), secondTitleBox);
     setTextTonight(row(Row::secondVideo), rowNote, secondNoteText);
-    setTextTonight(row(Row::secondVideo), buttonCaption, secondButtonText);
+    fitToBox(setTextTonight(row(Row::secondVideo), buttonCaption, secondButtonText), boxes.secondVideo);
 }
 
 void FreeCoinsPage::StationBtnPlaySockCoinsAndMoreLayerTouch(Row which) {

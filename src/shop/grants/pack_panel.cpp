@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/clock.h"
+#include "core/store_items.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "engine/ui/label.h"
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr ResourceId packLayout{609}, title{119}, contents{122};
+constexpr ResourceId packLayout{609}, title{119}, contents{122}, giftGroup{616};
 constexpr Size okBox{168, 60}, iconBox{84, 84};
 constexpr int tileCount = 8, tilesPerRow = 4;
 constexpr Vec2 tilePitch{130, -160};
@@ -70,6 +71,14 @@ PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
 
 void PackPanel::showPack(int packId, const Pack& pack) {
     packId_ = packId;
+    // The gift pack has a look of its own, which shows its coins.
+    const bool gift = packId == StoreItem::giftPack;
+    nodeIn(this, giftGroup)->setVisible(gift);
+    nodeIn(this, contents)->setVisible(!gift);
+    if (gift) {
+        setNumber(nodeIn<TextWidget>(this, giftGroup, "num_6"), pack.coins);
+        return;
+    }
     const std::vector<Tile> tiles = tilesOf(pack);
     const int count = static_cast<int>(tiles.size());
     for (int index = 0; index < tileCount; ++index) {

@@ -27,6 +27,7 @@ constexpr float itemPitch = 160;
 
 constexpr Vec2 offScreen{360, 1370}, onScreen{360, 1190};
 constexpr float inSeconds = 0.7f, holdSeconds = 1.8f, outSeconds = 0.5f;
+constexpr float shownSeconds = inSeconds + holdSeconds + outSeconds;
 constexpr Vec2 screenCentre{360, 640}, maskScale{10, 22.777779f};
 
 }  // namespace
@@ -41,7 +42,13 @@ SuccessBanner::SuccessBanner() : mask_(add<Sprite>("mask.png")), layout_(add<Lay
 void SuccessBanner::show(const CoinReceipt& receipt) {
     setTextTonight(this, title, titleText);
     layOutItems(receipt);
-    for (Node* node : {mask_, nodeIn(this, flash), nodeIn(this, banner)}) BaseballGetGoldAni(node);
+    // The dimming and the glow stand for the whole three seconds; the banner fades in and out.
+    for (Node* node : {mask_, nodeIn(this, flash)}) {
+        node->stopAllActions();
+        node->setOpacity(255);
+        node->run(sequence(engine::show(), delay(shownSeconds), hide()));
+    }
+    BaseballGetGoldAni(nodeIn(this, banner));
     nodeIn(this, banner)->setPosition(offScreen);
     nodeIn(this, banner)->run(moveTo(inSeconds, onScreen));
 }

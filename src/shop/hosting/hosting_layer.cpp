@@ -34,6 +34,7 @@ void HostingLayer::adoptSharedLayers() {
     popups_.bigAd = adopt<NodeArbitraryWrapperGame>(this, HostProfile::bigAd);
     popups_.bigAd->hideHangButtom();
     popups_.moreGames = adopt<NodeMoresJust>(this, HostProfile::moreGames);
+    popups_.moreGames->intActAction();
     popups_.moreGames->startRefresh();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Vec2 parked{0, -480}, inBallDrop{0, -273}, rise{0, 210}, fall{0, -210};
 constexpr float riseSeconds = 0.2f, fallSeconds = 0.1f;
-constexpr int homeZ = 1000, levelZ = 20, lowZ = 1;
+constexpr int homeZ = 1000, levelZ = 20, lowZ = 1, overPopupZ = 100;
 constexpr float hudScale = 0.75f;
 
 PartnerGameBtnSuppose* button() {
@@ -48,7 +48,8 @@ void PromoDock::placeOnHud(Node* parent, Vec2 position) {
 }
 
 void PromoDock::raise() {
-    if (scene_ == GameType::ballDrop) return;
+    // The ball drop's panel stays where it is, and only comes over a popup that the scene hosts.
+    if (scene_ == GameType::ballDrop) return button()->setZOrder(overPopupZ);
     const bool inLevel = scene_ == GameType::level;
     if (inLevel) {
         if (form() == PromoForm::single) hudPlace_ = HudPlace{button()->parent(), button()->position()};
@@ -64,7 +65,9 @@ void PromoDock::raise() {
 }
 
 void PromoDock::lower() {
-    if (scene_ == GameType::level) {
+    if (scene_ == GameType::ballDrop) {
+        button()->setZOrder(lowZ);
+    } else if (scene_ == GameType::level) {
         lowerInLevel();
     } else if (scene_ == GameType::home && button()->visible() && form() == PromoForm::homePanel) {
         PartnerGameBtnSuppose::setForm(PromoForm::hidden);

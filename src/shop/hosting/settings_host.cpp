@@ -15,7 +15,9 @@ constexpr float settleSeconds = slideSeconds + 0.1f;
 SettingsHost::SettingsHost(Node* host, const HostProfile& profile)
     : timer_(host->add<Node>()),
       panel_(adopt<SettingCheckedTrain>(host, profile.settings)),
-      promoPanel_(adopt<RushVideoMoresGame>(panel_->contentNode(), profile.rotatingPromo)) {}
+      promoPanel_(adopt<RushVideoMoresGame>(panel_->contentNode(), profile.rotatingPromo)) {
+    promoPanel_->intActAction();
+}
 
 void SettingsHost::open() {
     open_ = true;

@@ -36,6 +36,8 @@ constexpr Vec2 heartWhenFull{287, 965}, heartOtherwise{287, 938};
 constexpr int offerCount = offerTexts.size();
 constexpr int storedRow = offerCount;
 constexpr int videoPlacement = 1, videosPerDay = 5;
+/// The free-coins page is open to players who have reached this level index.
+constexpr int freeCoinsFromLevel = 6;
 
 Node* rowIn(Node* parent, int index) {
     return nodeIn(parent, fillIn("lives_%d", index + 1));
@@ -52,9 +54,14 @@ void turnLights(Node* parent) {
     }
 }
 
+/// Exactly at the maximum: lives above it (from a grant) still leave the refill on offer.
+bool atMaximum(const Lives& lives) {
+    return lives.count == lives.maximum;
+}
+
 bool isOnOffer(BuyLivesType offer, const Lives& lives) {
     if (offer == BuyLivesType::raiseMaximum) return lives.maximum < Lives::highestMaximum;
-    return !lives.unlimited() && (offer == BuyLivesType::unlimitedDay || !lives.full());
+    return !lives.unlimited() && (offer == BuyLivesType::unlimitedDay || !atMaximum(lives));
 }
 
 void setAvailable(Widget* button, bool available) {
@@ -166,8 +173,8 @@ void GameEveryLivesBestseller::updateBtnValueGrey(int row) {
 
 void GameEveryLivesBestseller::SkirtLivesState() {
     const Lives lives = Lives::load();
-    nodeIn(this, fullNote)->setVisible(lives.full());
-    nodeIn(this, heart)->setPosition(lives.full() ? heartWhenFull : heartOtherwise);
+    nodeIn(this, fullNote)->setVisible(atMaximum(lives));
+    nodeIn(this, heart)->setPosition(atMaximum(lives) ? heartWhenFull : heartOtherwise);
     for (int index = 0; index < offerCount; ++index) {
         setAvailable(nodeIn<Widget>(rowIn(offers_, index), offerButton),
                      isOnOffer(static_cast<BuyLivesType>(index), lives));
@@ -180,11 +187,12 @@ void GameEveryLivesBestseller::updateDigestBtnState() {
     setNumber(nodeIn<TextWidget>(row, storedCount), stored);
     nodeIn(row, storedFrame)->setVisible(stored > 0);
 
-    const bool usable = stored > 0 && !Lives::load().full();
+    const Lives lives = Lives::load();
+    const bool usable = stored > 0 && lives.count < lives.maximum;
     nodeIn(row, offerButton)->setVisible(usable);
     auto* freeCoins = nodeIn<Widget>(row, freeCoinsButton);
     freeCoins->setVisible(!usable);
-    setAvailable(freeCoins, canShowDislike());
+    setAvailable(freeCoins, canShowDislike() && Key::highestLevel.get() >= freeCoinsFromLevel);
 }
 
 void GameEveryLivesBestseller::askForVideo() {

@@ -75,7 +75,10 @@ void JuicePiggyBankUser::show() {
 }
 
 void JuicePiggyBankUser::BoatingPiggyBankState() {
-    showGold(0);
+    // Paid out: the caption and the badge stay as they were, only the gold and the button say it is empty.
+    setNumber(nodeIn<TextWidget>(normalView_, goldLabel), 0);
+    nodeIn<LoadingBar>(normalView_, goldBar)->setPercent(0);
+    setBuyable(normalView_, false);
 }
 
 void JuicePiggyBankUser::updateBird() {

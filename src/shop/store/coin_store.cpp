@@ -131,7 +131,8 @@ void StoreCoinsLayer::costDisturbPreventAndUpdateStoreState(int bundle) {
     StoreCoinsYear::costDisturbPreventAndUpdateStoreState(bundle);
     // The header counts the bundle's coins at once, while its panel is still open over the store.
     updateNondependentNum();
-    hostOf(this).ShowCoinsBonusLayer(bundle - 1);
+    // Only home and the level list a bundle bought in the store; elsewhere the header's count says it.
+    if (gameType == GameType::home || gameType == GameType::level) hostOf(this).ShowCoinsBonusLayer(bundle - 1);
 }
 
 void StoreCoinsLayer::closeLitterCoinsLayer() {

@@ -240,10 +240,8 @@ void LanternRack::use(ShowBuyToolType sold) {
         hud_.gates.lanternInUse = true;
     } else {
         if (hud_.board().isLanternLoaded(lantern.kind.colour)) return;
+        // Bought in the purchase dialog, which has reported the purchase.
         showSureLight();
-        sendStatistics(booster(sold).buyEvent());
-        sendStatistics(fillIn("buy_booster_%d", lantern.kind.buyNumber));
-        sendStatistics(booster(sold).usedEvent());
         Key::boosterUsed.set(true);
     }
     playSoundSurvey(useSound);
