@@ -27,6 +27,7 @@ public:
 
     /// The piggy-bank button has come or gone: moves the buttons below it.
     void placeButtons() { daily_.placeButton(); }
+    bool dailyButtonShown() const { return daily_.buttonShown(); }
     /// Every second: the free gift, the free drops and the daily countdown.
     void tick();
     void refreshCoins();
