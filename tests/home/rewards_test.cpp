@@ -53,7 +53,7 @@ void FreeCoinsTest::go(const std::vector<Way>& ways) {
             case Way::homeMap: tapAndSettle("home_page_tab"); break;
             case Way::popup:
                 tapAndSettle("add_lives_button");
-                tapAndSettle("free_coins_button");
+                tapAndSettle("lives_4/free_coins_button");
                 break;
             case Way::close:
                 tapAndSettle("page_header/close_button");
@@ -207,17 +207,21 @@ TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {
     EXPECT_EQ(Key::coins.get(), 10);
 }
 
-TEST_P(FreeCoinsTest, TheHiddenGiftCornerCountsDownAndLeadsToTheFreeCoins) {
+TEST_P(FreeCoinsTest, TheGiftCornerShowsFromLevelNineCountsDownAndLeadsToTheFreeCoins) {
+    arrive(8);
+    EXPECT_FALSE(game->sees("free_coins_button"));
     Key::freeGiftStamp.set(getAllRewrite());
     arrive(9);
-    ASSERT_FALSE(game->sees("free_gift_corner"));
-    nodeIn(&home(), "free_gift_corner")->setVisible(true);
     game->wait(1.1);
     look("free_gift_corner");
     EXPECT_THAT(game->textAt("free_coins_button/clock_label"), testing::StartsWith("04:5"));
-    tapAndSettle("free_coins_button");
-    EXPECT_TRUE(game->sees(gift));
-    EXPECT_FALSE(game->canTap(gift));
+    EXPECT_FALSE(game->sees("free_coins_button/ready_rays"));
+    EXPECT_TRUE(game->canTap("free_gift_corner/free_coins_button"));
+    game->moveClock(FreeCoinRules::giftSeconds);
+    game->wait(1.1);
+    EXPECT_TRUE(game->sees("free_coins_button/ready_rays"));
+    tapAndSettle("free_gift_corner/free_coins_button");
+    EXPECT_TRUE(game->canTap(gift));
 }
 
 TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
@@ -234,6 +238,23 @@ TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
     EXPECT_EQ(Key::coins.get(), first + second);
     EXPECT_EQ(Key::freeCoinsVideosEver.get(), 2);
     EXPECT_EQ(Key::freeCoinsVideosToday.get(), 0);
+}
+
+TEST_P(FreeCoinsTest, AnyCoinFlightHoldsThePanelsButtonsAndThePagesClose) {
+    openTab();
+    watch(secondRow);
+    collect();
+    home().CoffeeGoldAni({360, 640}, FreeCoinsPage::coinIcon, 5, 5);
+    for (const std::string_view button : {panelButton, panelClose}) EXPECT_FALSE(game->canTap(button)) << button;
+    const FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->find<engine::Widget>("close_button")->enabled());
+    game->wait(1.4);
+    for (const std::string_view button : {panelButton, panelClose}) EXPECT_TRUE(game->canTap(button)) << button;
+    EXPECT_TRUE(page->find<engine::Widget>("close_button")->enabled());
 }
 
 TEST_P(FreeCoinsTest, TheFifthVideoBringsAColourBubbleAndNoCoinsWithoutAnother) {

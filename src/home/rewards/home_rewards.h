@@ -31,6 +31,8 @@ public:
     /// Every second: the free gift, the free drops and the daily countdown.
     void tick();
     void refreshCoins();
+    /// While coins fly in, the buttons of the video-reward panel and the page's close button wait.
+    void holdButtons(bool held);
     void updateBird();
     /// While the free-coins page or the video-reward panel is on screen.
     bool blocksBackKey() const { return pageOnScreen() || videoRewards_.panelShown(); }
