@@ -81,7 +81,8 @@ void FreeCoinsTest::openPopupInBallDrop() {
 }
 
 TEST(FreeCoinRulesTest, TheJarGainsACoinEveryHalfMinute) {
-    for (const auto& [left, level] : {std::pair{301, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
+    for (const auto& [left, level] :
+         {std::pair{5000, -1}, {300, -1}, {299, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
         EXPECT_EQ(jarLevel(left), level) << left;
     }
 }
@@ -179,9 +180,17 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     hammer(gift);
     EXPECT_EQ(Key::coins.get(), 10);
     EXPECT_EQ(game->textAt("btn/clock_label"), "04 : 59");
+    // The emptied jar stays so until its first coin falls.
+    const engine::Node* jarPlace = home().find("ui_1");
+    ASSERT_NE(jarPlace, nullptr);
+    const auto* jar = dynamic_cast<const engine::Rig*>(jarPlace->children().front().get());
+    ASSERT_NE(jar, nullptr);
+    game->wait(2.2);
+    EXPECT_EQ(jar->animation(), "empty");
 
     game->moveClock(290);
     game->wait(3);
+    EXPECT_THAT(jar->animation(), testing::AnyOf("collect", "collect2"));
     EXPECT_EQ(game->textAt("page_coin_count"), "10");
     EXPECT_FALSE(game->canTap(gift));
     game->wait(8);
