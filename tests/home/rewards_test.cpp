@@ -430,6 +430,33 @@ TEST_P(DailyLoginTest, ACountdownThatEndsOnScreenOffersTheNextDay) {
     EXPECT_EQ(Key::coins.get(), 0);
 }
 
+TEST_P(DailyLoginTest, ANewDayHidesTheMarksOfThoseBeforeItAndADayBeyondTheWeekLightsNone) {
+    const auto marked = [this](int day) { return game->sees(fillIn("day_%d/claimed_mark", day)); };
+    const auto lit = [this](int day) { return game->sees(fillIn("day_%d/today_frame", day)); };
+
+    Key::dailyRewardDay.set(3);
+    comeBackAfter(secondsPerDay + 1);
+    for (const int day : {1, 2, 3}) EXPECT_FALSE(marked(day)) << day;
+    EXPECT_TRUE(lit(4));
+    claim();
+
+    comeBackAfter(0);
+    tapAndSettle("daily_button");
+    for (const int day : {1, 2, 3, 4}) EXPECT_TRUE(marked(day)) << day;
+    tapAndSettle("daily_days/close_button");
+
+    Key::dailyRewardDay.set(7);
+    comeBackAfter(secondsPerDay + 1);
+    for (int day = 1; day <= 7; ++day) EXPECT_FALSE(marked(day) || lit(day)) << day;
+    EXPECT_EQ(Key::dailyRewardDay.get(), 0);
+    const int coins = Key::coins.get();
+    hammer(dailyClaim);
+    game->wait(0.5);
+    EXPECT_TRUE(marked(1));
+    game->wait(3);
+    EXPECT_EQ(Key::coins.get(), coins + 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyLoginTest, testing::Bool(), RewardsTest::screenName);
 
 }  // namespace
