@@ -28,20 +28,11 @@ constexpr ResourceId hintBox{1022}, boxHint{1024};
 constexpr ResourceId videoBoxTimeline{915};
 constexpr Frames videoBoxLoop{0, 63};
 
-/// A seat's container, which holds a button of the same name, and the timeline that sways it while it takes taps.
-struct SeatLook {
-    ResourceId container;
-    ResourceId timeline;
-};
-constexpr std::array<SeatLook, 8> seatLooks{{
+/// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
+/// that sways it while it takes taps.
+constexpr std::array<std::pair<ResourceId, ResourceId>, 2> otherSeats{{
     {ResourceId{956}, ResourceId{916}},  // the booster video
-    {ResourceId{944}, ResourceId{922}},
-    {ResourceId{946}, ResourceId{923}},
-    {ResourceId{948}, ResourceId{920}},
-    {ResourceId{950}, ResourceId{917}},
-    {ResourceId{952}, ResourceId{918}},
-    {ResourceId{934}, ResourceId{919}},
-    {ResourceId{966}, ResourceId{921}},
+    {ResourceId{944}, ResourceId{922}},  // the super sight, never offered
 }};
 constexpr Frames seatIdle{65, 203};
 
@@ -136,8 +127,9 @@ void GameCreationLayer::InitActEbco() {
     videoBoxLook_ = runTimeline(nodeIn(panel_, videoBox), videoBoxTimeline);
     videoBoxLook_.pose(0);
     boosterVideo_.InitActEbco();
-    for (std::size_t i = 0; i < seatLooks.size(); ++i) {
-        seatIdles_.at(i) = runTimeline(nodeIn(panel_, seatLooks.at(i).container), seatLooks.at(i).timeline);
+    row_.InitActEbco();
+    for (std::size_t i = 0; i < otherSeats.size(); ++i) {
+        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).first), otherSeats.at(i).second);
         seatIdles_.at(i).pose(0);
     }
 }
@@ -233,8 +225,9 @@ void GameCreationLayer::showLateSpine() {
     spareOffers_.showLateGuide();
     LevelStartKey::openings.add(1);
     hardFrame_.greet();
-    for (std::size_t i = 0; i < seatLooks.size(); ++i) {
-        const NodeName seat(seatLooks.at(i).container);
+    row_.startIdle(seatIdle);
+    for (std::size_t i = 0; i < otherSeats.size(); ++i) {
+        const NodeName seat(otherSeats.at(i).first);
         if (nodeIn<Widget>(panel_, seat, seat)->enabled()) seatIdles_.at(i).loop(seatIdle.first, seatIdle.last);
     }
 }

@@ -64,7 +64,7 @@ private:
     engine::Node* panel_;
     engine::Rig* hint_ = nullptr;
     engine::Timeline videoBoxLook_;
-    std::array<engine::Timeline, 8> seatIdles_;
+    std::array<engine::Timeline, 2> seatIdles_;
     BoosterRow row_;
     BoosterVideo boosterVideo_;
     BoosterGuide guide_;
