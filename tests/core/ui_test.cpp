@@ -98,6 +98,12 @@ TEST_F(CoinLabels, RollToTheLatestTarget) {
     game->wait(10);
     EXPECT_EQ(label->text(), "12345678");
     EXPECT_EQ(label->scaleX(), 0.8f);
+    rollCoinLabel(label, 9'999'999, 0.1f);
+    game->wait(10);
+    EXPECT_EQ(label->text(), "9999999");
+    EXPECT_EQ(label->scaleX(), 0.8f);
+    setCoinLabel(label, 9'999'999);
+    EXPECT_EQ(label->scaleX(), 1.0f);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ constexpr int leapFrom = 11;
 constexpr int leapDivisor = 5;
 constexpr int stepFrom = 3;
 
-float scaleFor(int coins) {
+// Long numbers shrink to fit the coin box; shorter ones keep whatever scale they had.
+float scaleFor(int coins, float shorter) {
     if (coins >= 100'000'000) return 0.7f;
-    return coins >= 10'000'000 ? 0.8f : 1;
+    return coins >= 10'000'000 ? 0.8f : shorter;
 }
 
 }  // namespace
@@ -30,7 +31,9 @@ void rollCoinLabel(engine::TextWidget* label, int coins, float interval) {
     label->schedule(rollTimer, interval, [label, coins](float) {
         const int next = countUpStep(leadingNumber(label->text()), coins);
         if (next == coins) {
-            setCoinLabel(label, coins);
+            label->unschedule(rollTimer);
+            label->setScale(scaleFor(coins, label->scaleX()));
+            setNumber(label, coins);
         } else {
             setNumber(label, next);
         }
@@ -39,6 +42,6 @@ void rollCoinLabel(engine::TextWidget* label, int coins, float interval) {
 
 void setCoinLabel(engine::TextWidget* label, int coins) {
     label->unschedule(rollTimer);
-    label->setScale(scaleFor(coins));
+    label->setScale(scaleFor(coins, 1));
     setNumber(label, coins);
 }
