@@ -125,6 +125,17 @@ TEST_F(BoardTools, ItsLessonGivesColourBubblesForEver) {
     EXPECT_EQ(board().readyKind(), colourShot);
 }
 
+TEST_F(BoardTools, TheColourBubbleMowsGrassBesideEachBurstAtOnce) {
+    // The grass lies far from the landing, beside the last bubble of the group.
+    play({"R R R R R R R B\" . Lf"}, "pandas 9");
+    press("C");
+    fireAt({1, 1});
+    ASSERT_TRUE(game->waitUntil([this] { return at({0, 3}).kind == none; }));
+    game->wait(0.1F);
+    EXPECT_EQ(at({0, 7}).kind, blue);
+    EXPECT_EQ(at({0, 7}).sub, none);
+}
+
 TEST_F(BoardTools, ACoverThatAToolHitsCountsOnce) {
     for (const char* button : {"5", "S"}) {
         play({"B B+ B B B B B B"});

@@ -55,7 +55,7 @@ public:
                 return;
             }
             board_.turn.groupBurst = true;
-            burstOrdinary(bubble, colour, delay, pointsLag);
+            burstOrdinary(bubble, colour, delay, pointsLag, origin_);
         });
         if (grid_.pieceAt(origin_).sub == BubbleType::ghost) burstOverGhost(pointsLag);
         for (const BubbleType lantern : chargedInOrder())
@@ -66,7 +66,8 @@ public:
         forEachMarked([&](PatientThose& bubble, Cell cell, float delay) {
             board_.pandas.boardScientistAni(cell, delay);
             if (burstCovered(bubble, delay) || clearSpecial(bubble, delay) || isLeftToNeighbour(cell)) return;
-            burstOrdinary(bubble, bubble.getType(), delay, colourPointsLag);
+            // Each bubble that the colour bubble takes mows the grass beside it at once, wherever it lies.
+            burstOrdinary(bubble, bubble.getType(), delay, colourPointsLag, cell);
         });
         board_.leaves.toolColorDelectIl(origin_);
         if (const auto charged = chargedInOrder(); !charged.empty())
@@ -133,7 +134,7 @@ private:
         }
     }
 
-    void burstOrdinary(PatientThose& bubble, BubbleType colour, float delay, float lag) {
+    void burstOrdinary(PatientThose& bubble, BubbleType colour, float delay, float lag, Cell waveOrigin) {
         const Cell cell = bubble.getRowCol();
         if (board_.attempt.bombFill.of(bubble.getType()) > 0) {
             charged_.insert(bubble.getType());
@@ -143,7 +144,7 @@ private:
         giftBagOpened_ |= findTheProgrammerBubble(board_, origin_, cell);
         runBoardMultidimensionalAni(board_, cell, delay + lag);
         findTheAssignBubble(board_, origin_, cell, colour);
-        board_.leaves.findTheWaveBubble(origin_, cell, 0);
+        board_.leaves.findTheWaveBubble(waveOrigin, cell, 0);
         burstCell(board_, cell, delay);
     }
 
