@@ -269,6 +269,17 @@ TEST_F(BoardKinds, CannonsFireOneColourEveryTurnOrEverySecond) {
     expectAllInPlace();
 }
 
+TEST_F(BoardKinds, ABlastedCannonLosesItsLoadedMarkBeforeItBursts) {
+    play({"B Lr K1 B"});
+    const engine::Ref<engine::Node> cannon = const_cast<engine::Node*>(board().bubbleAt({0, 2}));  // held past its cell
+    const engine::Node& barrel = *cannon->childByTag(99);
+    ASSERT_FALSE(barrel.children().empty());
+    fireAt({1, 1});
+    ASSERT_TRUE(game->waitUntil([this] { return !board().bubbleAt({0, 2}); })) << "the blast missed the cannon";
+    EXPECT_TRUE(cannon->visible()) << "it bursts later";
+    EXPECT_TRUE(barrel.children().empty());
+}
+
 TEST(BoardCannonRule, TwoCannonsNeverShareATarget) {
     Field field({.oddRowsShifted = true});
     for (int column = 0; column < boardColumns; ++column) field.set({0, column}, {firstCannon});

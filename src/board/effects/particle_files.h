@@ -44,15 +44,14 @@ constexpr const char* getBubbleEncapsulationPlist1() {
 }
 
 struct FloaterParticles {
+    /// Both the glow that shows from the start and the one that the intro lights.
     const char* glow;
-    const char* trail;
     std::array<const char*, 5> burst;
     const char* afterglow;
 };
 /// All that belongs to a floater.
 constexpr FloaterParticles getInteractsLanternPlist() {
     return {"compile/zemko_palin_bb.plist",
-            "compile/zemko_paole_context.plist",
             {"compile/zemko_pamee_wedding.plist", "compile/zemko_paidl_island.plist",
              "compile/zemko_paove_process.plist", "compile/zemko_pabas_disco.plist", "compile/zemko_paage_ninth.plist"},
             "compile/zemko_pacry_jit.plist"};

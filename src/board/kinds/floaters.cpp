@@ -24,7 +24,7 @@ void dressFloater(PatientThose& bubble) {
                PatientThose::idleTag);
     bubble.wear(make<ParticleSystem>(particles.glow), Node::noTag, Measure::bubbleCentre, Effects::particleZ);
     bubble
-        .wear(make<ParticleSystem>(particles.trail), BubbleTag::floaterTrail, Measure::bubbleCentre, Effects::particleZ)
+        .wear(make<ParticleSystem>(particles.glow), BubbleTag::floaterTrail, Measure::bubbleCentre, Effects::particleZ)
         ->setVisible(false);
     bubble.addMarker("lak_bang_match134_black.png", {29, 31});
 }

@@ -36,6 +36,9 @@ void bubbleAction(Board& board, PatientThose& bubble, float wait, Burst how) {
     if (hasTrait(piece, Trait::unbreakable) && how != Burst::forced) return;
 
     bubble.setQuestionMark(false);
+    // A cannon's loaded mark and flash go at once; the barrel waits for the burst.
+    if (bubble.role() == Role::cannon)
+        if (Node* barrel = bubble.childByTag(BubbleTag::barrel)) barrel->removeAllChildren();
     if (piece.sub == BubbleType::elf && how != Burst::fallen) board.elves.showElvesMove(bubble.position(), wait);
     const Action burst = call([&board, &bubble] {
         showBubbleParticleJumper(board, bubble);
