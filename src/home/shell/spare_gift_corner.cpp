@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view cornerEntry = "free_gift_corner";
 constexpr ResourceId button{101}, clockLabel{238}, readyTimeline{1743};
 constexpr TextId caption{23};
-// Fitted any smaller, the caption could not be read.
-constexpr Size captionBox{140, 26};
+// Its holder in the layout is drawn larger, so that the fitted caption can still be read.
+constexpr Size captionBox{85, 17};
 constexpr int countingFrame = 0, readyFrame = 80;
 constexpr float columnX = 86.09f;
 // Below the piggy bank it stands where the daily-login button does; when that shows too, it steps down again.
