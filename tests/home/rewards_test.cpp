@@ -337,6 +337,7 @@ TEST_P(FreeCoinsTest, ALifeVideoThatOutlastsTheLivesShopIsPaidByThePanel) {
     home().showGettingScaredLimit();
     game->wait(1);
     look("video_limit");
+    EXPECT_TRUE(game->canTap(panelClose));
     collect();
     EXPECT_FALSE(game->sees(panelButton));
     EXPECT_EQ(Key::lives.get(), 3);
