@@ -2,6 +2,7 @@
 
 #include "core/java/rewarded_video.h"
 #include "core/text/tables.h"
+#include "data/text_files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/stage.h"
 #include "home/boxes/box_prizes.h"
@@ -368,6 +369,40 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
     tapAndSettle(panelClose);
     tapAndSettle("page_header/close_button");
     EXPECT_FALSE(game->sees(gift));
+}
+
+/// Checks, in every language, that the three row captions of `page` fill the boxes given from the gift down.
+void expectCaptionBoxes(FreeCoinsPage* page, const std::array<engine::Size, 3>& boxes) {
+    constexpr std::array rows{"item_1", "item_3", "item_4"};
+    for (const Language& language : languages) {
+        Key::language.set(language.id);
+        InitMenuString();
+        page->updateBird();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const auto* caption = page->find<engine::Node>(rows.at(index))->find<engine::Node>("row_caption");
+            const engine::Size size = caption->size(), box = boxes.at(index);
+            EXPECT_FLOAT_EQ(caption->scaleX(), std::min(box.width / size.width, box.height / size.height))
+                << language.tag << " " << rows.at(index);
+        }
+    }
+}
+
+TEST_P(FreeCoinsTest, TheHomesPageFitsItsCaptionsAlikeInBothFormsAndThePopupElsewhereItsOwnWay) {
+    arrive(9);
+    go({Way::popup});
+    FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    expectCaptionBoxes(page, {{{200, 52}, {200, 58}, {200, 58}}});
+    Key::language.set(languages.front().id);
+    InitMenuString();
+    tapAndSettle("page_header/close_button");
+
+    openPopupInBallDrop();
+    ASSERT_FALSE(HasFatalFailure());
+    expectCaptionBoxes(GameFreeCoinsAndPutIl::getInstance(), {{{230, 52}, {230, 58}, {180, 58}}});
 }
 
 TEST_P(FreeCoinsTest, AnOfferVideoOfThePopupShowsOneAndPaysNothing) {

@@ -26,11 +26,12 @@ constexpr TextId firstTitleText{473}, firstNoteText{474}, firstButtonText{24};
 constexpr TextId secondNoteText{475}, secondButtonText{441};
 constexpr PopupStyle pageStyle{.opening = {0, 35}, .idle = Frames{35, 90}, .closing = {182, 220}, .centred = false};
 
-/// The boxes that the row captions are fitted to, which the popup form draws otherwise than the home's tab.
+/// The boxes that the row captions are fitted to: the home's page has its own, in either form, and the popup of the
+/// other scenes draws them otherwise.
 struct CaptionBoxes {
     Size gift, firstVideo, secondVideo;
 };
-constexpr CaptionBoxes tabBoxes{{200, 52}, {200, 58}, {200, 58}}, popupBoxes{{230, 52}, {230, 58}, {180, 58}};
+constexpr CaptionBoxes homeBoxes{{200, 52}, {200, 58}, {200, 58}}, popupBoxes{{230, 52}, {230, 58}, {180, 58}};
 constexpr Size dropNoteBox{200, 43}, secondTitleBox{250, 43};
 
 constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
@@ -116,7 +117,7 @@ void FreeCoinsPage::refreshCoins() {
 }
 
 void FreeCoinsPage::updateBird() {
-    const CaptionBoxes& boxes = form_ == Form::popup ? popupBoxes : tabBoxes;
+    const CaptionBoxes& boxes = options_.enterBallDrop ? homeBoxes : popupBoxes;
     setTextTonight(this, ShopNode::title, titleText);
     fitToBox(setTextTonight(row(Row::gift), buttonCaption, collectText), boxes.gift);
 
