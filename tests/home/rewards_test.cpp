@@ -1,5 +1,7 @@
 #include "support/rewards_test.h"
 
+#include <cmath>
+
 #include "core/java/rewarded_video.h"
 #include "core/text/tables.h"
 #include "data/text_files.h"
@@ -403,6 +405,29 @@ TEST_P(FreeCoinsTest, TheHomesPageFitsItsCaptionsAlikeInBothFormsAndThePopupElse
     openPopupInBallDrop();
     ASSERT_FALSE(HasFatalFailure());
     expectCaptionBoxes(GameFreeCoinsAndPutIl::getInstance(), {{{230, 52}, {230, 58}, {180, 58}}});
+}
+
+TEST_P(FreeCoinsTest, TheLightsOfTheVideoRowsTurnEachAtItsOwnPace) {
+    openTab();
+    look("free_coins_tab_lights");
+    FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    constexpr std::pair<const char*, float> lights[]{{"light", -300}, {"spin_rays", -630}, {"spin_sparkle", 360}};
+    for (const char* item : {"item_3", "item_4"}) {
+        std::vector<float> before;
+        for (const auto& [light, turn] : lights)
+            before.push_back(page->find<engine::Node>(item)->find<engine::Node>(light)->rotation());
+        game->wait(1.5);
+        for (std::size_t index = 0; index < std::size(lights); ++index) {
+            const float turned =
+                page->find<engine::Node>(item)->find<engine::Node>(lights[index].first)->rotation() - before.at(index);
+            EXPECT_NEAR(std::remainder(turned - lights[index].second / 4, 360.0f), 0, 2)
+                << item << " " << lights[index].first;
+        }
+    }
 }
 
 TEST_P(FreeCoinsTest, AnOfferVideoOfThePopupShowsOneAndPaysNothing) {

@@ -39,6 +39,10 @@ constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
 constexpr int giftFirstVariant = 2;
 
 constexpr int rowPlacement = 20;
+/// How far the three lights of a video row turn in `lightTurnSeconds`.
+constexpr float lightTurn = -300, raysTurn = -630, sparkleTurn = 360;
+constexpr ResourceId turningRays{113}, turningSparkle{114};
+constexpr float lightTurnSeconds = 6;
 constexpr std::string_view videoRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 }  // namespace
@@ -52,7 +56,17 @@ FreeCoinsPage::FreeCoinsPage(VideoRewards& rewards, Options options)
     for (const Row which : {Row::gift, Row::ballDrop, Row::firstVideo, Row::secondVideo}) {
         onTap(row(which), "btn", [this, which] { StationBtnPlaySockCoinsAndMoreLayerTouch(which); });
     }
-    for (const Row which : {Row::firstVideo, Row::secondVideo}) animateVideoIcon(nodeIn(row(which), "btn"));
+    for (const Row which : {Row::firstVideo, Row::secondVideo}) {
+        animateVideoIcon(nodeIn(row(which), "btn"));
+        turnLights(row(which));
+    }
+}
+
+void FreeCoinsPage::turnLights(Node* row) {
+    const std::pair<NodeName, float> lights[]{
+        {"light", lightTurn}, {turningRays, raysTurn}, {turningSparkle, sparkleTurn}};
+    for (const auto& [light, degrees] : lights)
+        nodeIn(row, light)->run(repeatForever(rotateBy(lightTurnSeconds, degrees)));
 }
 
 void FreeCoinsPage::animateVideoIcon(Node* button) {

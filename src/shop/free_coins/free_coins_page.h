@@ -57,6 +57,8 @@ private:
     engine::Callback again(void (FreeCoinsPage::*reward)());
     /// The video rows' buttons show a moving camera.
     static void animateVideoIcon(engine::Node* button);
+    /// Their lights turn for ever.
+    static void turnLights(engine::Node* row);
     /// Only where the row leads to the ball drop.
     void showFreeDrops();
     void placeRows();
