@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "core/java/rewarded_video.h"
+#include "core/screen.h"
 #include "core/text/tables.h"
 #include "data/text_files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/sprite.h"
 #include "home/boxes/box_prizes.h"
 #include "home/rewards/daily_rules.h"
 #include "home/rewards/home_rewards.h"
@@ -199,6 +201,33 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     game->wait(8);
     hammer(gift);
     EXPECT_EQ(Key::coins.get(), 20);
+}
+
+/// Where the first coin of the flight that has just started stands, a step after it set off downwards.
+engine::Vec2 firstFlyingCoin(engine::Node& home) {
+    engine::Vec2 place{};
+    for (engine::Node* child : home.children()) {
+        if (child->zOrder() != 100 || child->children().empty()) continue;
+        if (dynamic_cast<engine::Sprite*>(child->children().front().get())) {
+            place = child->children().front()->worldPosition();
+        }
+    }
+    return place;
+}
+
+TEST_P(FreeCoinsTest, TheGiftsCoinsStartAtTheJarAndOverTheLivesShopAsTheScreenPlacesIt) {
+    arrive(9);
+    for (const bool overLivesShop : {false, true}) {
+        Key::freeGiftStamp.set(getAllRewrite() - 2 * FreeCoinRules::giftSeconds);
+        go({overLivesShop ? Way::popup : Way::tab});
+        const engine::Vec2 jar = home().find("ui_1")->children().front()->worldPosition();
+        game->tap(gift);
+        const float lift = overLivesShop ? getPosY() : 0;
+        EXPECT_NEAR(firstFlyingCoin(home()).x, jar.x + 10, 6) << overLivesShop;
+        EXPECT_NEAR(firstFlyingCoin(home()).y, jar.y + 10 + lift, 16) << overLivesShop;
+        game->wait(2.5);
+        go({overLivesShop ? Way::close : Way::homeMap});
+    }
 }
 
 TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {

@@ -169,7 +169,7 @@ void FreeCoinsPage::takeGift() {
     saveTogether([this] {
         if (!gift_.take()) return;
         closeButton_->setEnabled(false);
-        const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - getPosY()};
+        const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - (options_.overLivesShop() ? 0 : getPosY())};
         rewards_.pay()(from, FreeCoinRules::giftCoins, [button = Weak<Widget>(closeButton_)] {
             if (button) button->setEnabled(true);
         });

@@ -18,6 +18,8 @@ public:
         engine::Callback closed = {};
         /// Where the coins of a row's later videos start.
         std::function<engine::Vec2()> rowCoinsFrom = [] { return VideoRewardPanel::coinsPlace; };
+        /// Over the lives shop, the gift's coins start from the jar as the screen places it, tall or not.
+        std::function<bool()> overLivesShop = [] { return false; };
     };
     enum class Form { popup, tab };
 
