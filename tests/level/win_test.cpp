@@ -84,6 +84,32 @@ TEST_F(LevelWinTest, TheLastLevelIsFiledUnderItsOwnIndex) {
     EXPECT_THAT(game->takeSent(), Contains(HasSubstr("level_score*score*level859*")));
 }
 
+TEST_F(LevelWinTest, AWinOfTheLastLevelCountsAsOneOfTheLevelBefore) {
+    Key::piggyActive.set(true);
+    play(859, easyLevel);
+    shoot();
+    waitFor("unlocked_ok_button");
+    EXPECT_EQ(getDefaultSeveral("plan_connected", 0), 859);
+}
+
+TEST_F(LevelWinTest, AShowHasThreeChimesAndLaterSparksGoBesideTheFirstStar) {
+    win(plainLevel);
+    auto chimes = [this] {
+        return std::ranges::count_if(game->takeSounds(), [](const std::string& file) {
+            return file.find("zemko_pa_bri_dictionaries") != file.npos || file.find("zemko_pa_saf_path") != file.npos ||
+                   file.find("zemko_pa_fes_mixup") != file.npos;
+        });
+    };
+    EXPECT_EQ(chimes(), 3);
+    GamePassLayer* panel = GamePassLayer::getInstance();
+    engine::Node* sparks = nodeIn(panel, "star_sparks");
+    panel->runStarLightRelational(nodeIn(panel, "star_slot_1"), 0.5f);
+    game->wait(0.75);
+    EXPECT_EQ(chimes(), 0);
+    ASSERT_FALSE(sparks->children().empty());
+    EXPECT_EQ(sparks->children().back()->position(), (engine::Vec2{-129.75, 215.85}));
+}
+
 TEST_F(LevelWinTest, AVideoDoublesSeedsAndPandas) {
     allowVideos();
     win(plainLevel, doubleButton);

@@ -49,6 +49,38 @@ TEST_F(Grants, TheGiftPackShowsItsOwnLook) {
     look("gift_pack");
 }
 
+TEST_F(Grants, TheHolidayAndSweetGiftsShowTheirRowsAndATimedPackOnlyItsTitle) {
+    struct Case {
+        int packId;
+        std::optional<ResourceId> row;
+        std::string_view first, others;  // The first count, and each other.
+    };
+    const Case cases[] = {{StoreItem::holidayGift, ResourceId{620}, "x5", "x2"},
+                          {StoreItem::sweetGift, ResourceId{1626}, "/5", "/2"},
+                          {StoreItem::firstTimedPack, std::nullopt, "", ""}};
+    enter(GameType::level);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packId);
+        scene->ShowCoinsBonusLayer(c.packId);
+        game->wait(0.5);
+        PackPanel* panel = popups().packPanel;
+        ASSERT_TRUE(isShown(panel));
+        for (const ResourceId row : {ResourceId{618}, ResourceId{620}, ResourceId{1626}}) {
+            EXPECT_EQ(at(panel, {row})->visible(), row == c.row) << static_cast<int>(row);
+        }
+        EXPECT_EQ(at(panel, {ResourceId{122}})->visible(), c.row.has_value());
+        EXPECT_FALSE(at(panel, {ResourceId{122}, "pack_tiles"})->visible());
+        look(fillIn("pack_%d", c.packId));
+        if (!c.row) continue;
+        EXPECT_EQ(textAt(panel, {ResourceId{122}, "num_0"}), c.first);
+        for (int index = 1; index < 7; ++index) {
+            EXPECT_EQ(textAt(panel, {ResourceId{122}, fillIn("num_%d", index)}), c.others);
+        }
+        tap(panel, {okButton});
+        game->wait(0.5);
+    }
+}
+
 TEST_F(Grants, EachItemPaysOnceAndOnlyInItsScenes) {
     struct Item {
         int id, coins;

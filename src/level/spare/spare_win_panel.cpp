@@ -14,7 +14,6 @@ namespace {
 
 constexpr int watchPlacement = 11;
 constexpr Vec2 belowStar{0, -30};
-constexpr std::array starSlots{ResourceId{680}, ResourceId{682}, ResourceId{684}};
 /// From the start of a star's sequence to its landing, and from there to its chime.
 constexpr float leadSeconds = 0.5f, chimeSeconds = 0.6f, sparksSeconds = 0.1f;
 
@@ -79,11 +78,8 @@ void GamePassLayer::TvBiggyBankFull() {
 }
 
 void GamePassLayer::runStarLightRelational(Node* star, float landsAt) {
-    const auto slot = std::ranges::find_if(starSlots, [&](ResourceId id) { return nodeIn(body_, id) == star; });
-    const int index = slot == starSlots.end() ? 0 : static_cast<int>(slot - starSlots.begin());
-    star->run(sequence(delay(std::max(landsAt - leadSeconds, 0.f) + chimeSeconds),
-                       call([index] { showFlashSound(index); }), delay(sparksSeconds),
-                       call([this, index] { showWonDareParticle1(index); })));
+    star->run(sequence(delay(std::max(landsAt - leadSeconds, 0.f) + chimeSeconds), call([this] { showFlashSound(); }),
+                       delay(sparksSeconds), call([this] { showWonDareParticle1(); })));
 }
 
 void GamePassLayer::showWinSpine() {

@@ -4,6 +4,7 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/user_data.h"
 #include "core/screen.h"
+#include "data/level.h"
 #include "level/level_scene.h"
 #include "level/win/doubled_reward.h"
 #include "level/win/unlock_notice.h"
@@ -32,6 +33,10 @@ constexpr std::array<Star, 3> stars{{
     {ResourceId{682}, 91 / 60.0f, "zemko_pa_saf_path", {0, 238}},
     {ResourceId{684}, 126 / 60.0f, "zemko_pa_fes_mixup", {130, 209}},
 }};
+/// Where sparks go once each star has had its own.
+constexpr Vec2 laterSparks{-129.75, 215.85};
+/// After the last level, the current level stays the last, and the win counts as one of the level before it.
+constexpr int lastWonLevel = levelCount - 2;
 
 constexpr std::array funnelPointByLevel{6, 10, 14, 20};
 constexpr int firstLevelWithChoices = 10;  // Before it, there is only "next".
@@ -81,10 +86,12 @@ void GamePassLayer::updateBird() {
 void GamePassLayer::show(ArraySceneWave& scene, const LevelWin& win) {
     scene_ = &scene;
     win_ = win;
+    win_.levelIndex = std::min(win.levelIndex, lastWonLevel);
     flashAsked_ = false;
+    chimes_ = sparks_ = 0;
     const PiggyState piggy = PiggyDeposit::savedState();
-    const WinPlan plan = planWin(win.levelIndex, win.stars, piggy);
-    const bool hasChoices = win.levelIndex >= firstLevelWithChoices;
+    const WinPlan plan = planWin(win_.levelIndex, win.stars, piggy);
+    const bool hasChoices = win_.levelIndex >= firstLevelWithChoices;
 
     updateBird();
     playOpening();
@@ -93,12 +100,12 @@ void GamePassLayer::show(ArraySceneWave& scene, const LevelWin& win) {
     offerDouble(hasChoices && isToReady());
     nodeIn(body_, LevelEntry::closeButton)->setVisible(hasChoices);
     nodeIn(body_, mascotPlace)->setVisible(!piggy.active);
-    if (win.levelIndex < std::ssize(funnelPointByLevel)) SendIntegrate(funnelPointByLevel[win.levelIndex]);
+    if (win_.levelIndex < std::ssize(funnelPointByLevel)) SendIntegrate(funnelPointByLevel[win_.levelIndex]);
     sendMesseageWizardAndroid(JavaMessage::interstitialAd);
 
     showStars(plan);
-    notice_ = unlockBoosters(win.levelIndex);
-    piggy_.play(win.levelIndex, piggy, plan);
+    notice_ = unlockBoosters(win_.levelIndex);
+    piggy_.play(win_.levelIndex, piggy, plan);
     script_->after(revealStartSeconds, [this] { beginReveal(); });
     script_->after(plan.revealSeconds, [this] {
         nextButton_->setVisible(true);
@@ -125,17 +132,20 @@ void GamePassLayer::showStars(const WinPlan& plan) {
         const Star& star = stars[i];
         nodeIn(body_, star.slot)->setVisible(i < plan.stars);
         if (i >= plan.stars) continue;
-        script_->after(star.landsAt, [i] { showFlashSound(i); });
-        script_->after(star.landsAt + 0.1f, [this, i] { showWonDareParticle1(i); });
+        script_->after(star.landsAt, [this] { showFlashSound(); });
+        script_->after(star.landsAt + 0.1f, [this] { showWonDareParticle1(); });
     }
 }
 
-void GamePassLayer::showFlashSound(int star) {
-    playSoundSurvey(stars[star].sound, SoundKind::ogg);
+void GamePassLayer::showFlashSound() {
+    if (chimes_ < std::ssize(stars)) playSoundSurvey(stars[chimes_].sound, SoundKind::ogg);
+    ++chimes_;
 }
 
-void GamePassLayer::showWonDareParticle1(int star) {
-    addParticleHealthy(nodeIn(body_, sparksLayer), "compile/zemko_paone_terrific.plist", stars[star].sparks);
+void GamePassLayer::showWonDareParticle1() {
+    const Vec2 at = sparks_ < std::ssize(stars) ? stars[sparks_].sparks : laterSparks;
+    ++sparks_;
+    addParticleHealthy(nodeIn(body_, sparksLayer), "compile/zemko_paone_terrific.plist", at);
 }
 
 void GamePassLayer::offerDouble(bool offered) {

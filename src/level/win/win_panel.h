@@ -59,9 +59,9 @@ public:
 private:
     void playOpening();
     void showStars(const WinPlan& plan);
-    /// The chime of a star, counted from 0, and its sparks.
-    static void showFlashSound(int star);
-    void showWonDareParticle1(int star);
+    /// The chime of the next star, and the next sparks; a show has three chimes.
+    void showFlashSound();
+    void showWonDareParticle1();
     void offerDouble(bool offered);
     void setNextEnabled(bool enabled);
     void beginReveal();
@@ -95,4 +95,6 @@ private:
     engine::Rig* mascot_ = nullptr;
     std::array<engine::Plist, 2> fireworks_;
     bool flashAsked_ = false;  // The video of `onBtnWatchFlash` has been asked for in this show.
+    int chimes_ = 0;           // Star chimes and sparks played in this show.
+    int sparks_ = 0;
 };

@@ -15,9 +15,10 @@ using namespace engine;
 
 namespace {
 
-constexpr ResourceId packLayout{609}, title{119}, contents{122}, giftGroup{616};
+constexpr ResourceId packLayout{609}, title{119}, contents{122}, giftGroup{616}, bundleRow{618}, giftRow{620};
+constexpr ResourceId sweetNote{1626};
 constexpr Size okBox{168, 60}, iconBox{84, 84};
-constexpr int tileCount = 8, tilesPerRow = 4;
+constexpr int tileCount = 8, tilesPerRow = 4, countCount = 7;
 constexpr Vec2 tilePitch{130, -160};
 constexpr int firstBlockingFrame = 28;
 
@@ -57,6 +58,20 @@ Vec2 placeOfTile(int index, int count) {
     return {tilePitch.x * static_cast<float>(2 * column + 1 - length) / 2, tilePitch.y * row};
 }
 
+/// The packs that show a row of their own: its first count is of coins or of lives, the others of each booster.
+struct Row {
+    ResourceId group;
+    std::string_view format;
+    bool countsLives;
+};
+
+std::optional<Row> rowOf(int packId) {
+    if (packId >= 0 && packId < std::ssize(bundles)) return Row{bundleRow, "x%d", false};
+    if (packId == StoreItem::holidayGift) return Row{giftRow, "x%d", true};
+    if (packId == StoreItem::sweetGift) return Row{sweetNote, "/%d", true};
+    return std::nullopt;
+}
+
 }  // namespace
 
 PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
@@ -71,14 +86,30 @@ PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
 
 void PackPanel::showPack(int packId, const Pack& pack) {
     packId_ = packId;
-    // The gift pack has a look of its own, which shows its coins.
     const bool gift = packId == StoreItem::giftPack;
+    const bool timed = packId >= StoreItem::firstTimedPack && packId <= StoreItem::lastTimedPack;
+    const std::optional<Row> row = rowOf(packId);
+    // The gift pack has a look of its own, which shows its coins; a timed pack shows only the title.
     nodeIn(this, giftGroup)->setVisible(gift);
-    nodeIn(this, contents)->setVisible(!gift);
+    nodeIn(this, contents)->setVisible(!gift && !timed);
+    for (const ResourceId group : {bundleRow, giftRow, sweetNote})
+        nodeIn(this, group)->setVisible(row && row->group == group);
+    nodeIn(this, contents, "pack_tiles")->setVisible(!row && !timed);
+    for (int index = 0; index < countCount; ++index)
+        nodeIn(this, contents, fillIn("num_%d", index))->setVisible(row.has_value());
     if (gift) {
         setNumber(nodeIn<TextWidget>(this, giftGroup, "num_6"), pack.coins);
-        return;
+    } else if (row) {
+        for (int index = 0; index < countCount; ++index) {
+            const int count = index > 0 ? pack.eachBooster : row->countsLives ? pack.lives : pack.coins;
+            nodeIn<Label>(this, contents, fillIn("num_%d", index))->setText(fillIn(row->format, count));
+        }
+    } else if (!timed) {
+        showTiles(pack);
     }
+}
+
+void PackPanel::showTiles(const Pack& pack) {
     const std::vector<Tile> tiles = tilesOf(pack);
     const int count = static_cast<int>(tiles.size());
     for (int index = 0; index < tileCount; ++index) {
@@ -89,7 +120,7 @@ void PackPanel::showPack(int packId, const Pack& pack) {
         auto* icon = nodeIn<Sprite>(node, "tile_icon");
         icon->setFrame(tiles[index].picture);
         fitToBox(icon, iconBox);
-        auto* amount = nodeIn<Label>(node, fillIn("num_%d", index));
+        auto* amount = nodeIn<Label>(node, "tile_amount");
         if (const std::optional<int> hours = tiles[index].hours) {
             setFilledCaption(amount, ShopText::hours, {*hours});
         } else {

@@ -14,6 +14,8 @@ public:
     bool blocksBackKey() const;
 
 private:
+    /// A tile for each item, for a pack without a row of its own.
+    void showTiles(const Pack& pack);
     /// Plays the closing, and leaves.
     void closeIdlBonusLayerIsland() { closeAndRemove(); }
 
