@@ -339,6 +339,34 @@ TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) 
     EXPECT_TRUE(isShown(home().popups().packPanel));
 }
 
+TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyHold) {
+    arrive(14);
+    IntKey{"glob_unless"}.set(2);
+    struct Case {
+        int packId;
+        std::optional<ResourceId> shown;  // The row or the group that lists the pack, if any.
+    };
+    const Case cases[] = {{0, ResourceId{618}},  {108, ResourceId{618}}, {StoreItem::holidayGift, ResourceId{620}},
+                          {22, ResourceId{616}}, {12, std::nullopt},     {16, std::nullopt},
+                          {17, std::nullopt},    {18, std::nullopt},     {19, std::nullopt},
+                          {34, std::nullopt},    {29, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packId);
+        home().ShowCoinsBonusLayer(c.packId);
+        game->wait(0.5);
+        PackPanel* panel = home().popups().packPanel;
+        ASSERT_TRUE(isShown(panel));
+        const engine::Node* contents = panel->find(NodeName(ResourceId{122}).text);
+        EXPECT_EQ(contents->visible(), c.shown && *c.shown != ResourceId{616});
+        EXPECT_FALSE(contents->find("pack_tiles")->visible());
+        EXPECT_EQ(panel->find(NodeName(ResourceId{616}).text)->visible(), c.shown == ResourceId{616});
+        if (c.packId == 108) {
+            EXPECT_EQ(panel->find<engine::Label>("num_0")->text(), "x600");
+        }
+        home().closeIdlBonusLayerIsland();
+    }
+}
+
 namespace {
 
 /// A server that tells the time and offers five games in each of its lists, so that a cold start can bring its ad.

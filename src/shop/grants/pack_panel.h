@@ -7,7 +7,8 @@
 class PackPanel : public Popup {
 public:
     /// `accepted` is called on OK, with the pack that shows, as the panel begins to close and remove itself.
-    explicit PackPanel(std::function<void(int packId)> accepted);
+    /// Without `tiles`, a pack that has no row of its own shows only the title.
+    PackPanel(std::function<void(int packId)> accepted, bool tiles = true);
 
     /// In place of any pack that it shows.
     void showPack(int packId, const Pack& pack);
@@ -20,4 +21,5 @@ private:
     void closeIdlBonusLayerIsland() { closeAndRemove(); }
 
     int packId_ = 0;
+    bool tiles_;
 };

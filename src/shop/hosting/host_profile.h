@@ -19,6 +19,8 @@ struct HostProfile {
     std::string_view moreGamesEvent{};
     /// From the pack panel's OK to the extra-coins offer.
     float extraCoinsDelay = 0.5f;
+    /// Whether the pack panel lists, tile by tile, a pack that has no row of its own.
+    bool packTiles = true;
 
     static constexpr int livesShop = 3, rateUs = 3, moreGames = 1000, bigAd = 1001;
 };
