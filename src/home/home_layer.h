@@ -75,6 +75,7 @@ public:
     bool levelStartDialogVisible() const override;
     void btnBuyLive(BuyLivesType offer) override;
     void SkirtLivesState() override { refreshLives(); }
+    void TigerChangeWinGold() override;
     void showGettingScaredLimit() override;
     void onBtnShowFreeCoinsAndSuccessLayerRelax() override;
     void updateBird() override;

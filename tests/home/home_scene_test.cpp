@@ -367,6 +367,28 @@ TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyH
     }
 }
 
+TEST_F(HomeSceneTest, TheHolidayGiftsOkCountsTheCoinLabelOverWhileOtherPacksShowTheCoinsAtOnce) {
+    arrive(14);
+    for (const int packId : {StoreItem::holidayGift, 18}) {
+        SCOPED_TRACE(packId);
+        home().ShowCoinsBonusLayer(packId);
+        game->wait(1);
+        const int shown = std::stoi(game->textAt("coin_panel/coin_count"));
+        Key::coins.add(300);  // Coins that the label has not shown yet.
+        game->tap("ok_button");
+        game->wait(0.1);
+        const int next = std::stoi(game->textAt("coin_panel/coin_count"));
+        if (packId == StoreItem::holidayGift) {
+            EXPECT_GT(next, shown);
+            EXPECT_LT(next, Key::coins.get());
+        } else {
+            EXPECT_EQ(next, Key::coins.get());
+        }
+        game->wait(5);
+        EXPECT_EQ(std::stoi(game->textAt("coin_panel/coin_count")), Key::coins.get());
+    }
+}
+
 namespace {
 
 /// A server that tells the time and offers five games in each of its lists, so that a cold start can bring its ad.

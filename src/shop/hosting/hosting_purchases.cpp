@@ -129,7 +129,13 @@ void HostingLayer::showCoinsBonusLayer() {
 }
 
 void HostingLayer::onBtnOkTouch(int packId) {
-    UpdateGoldProcess(CoinGrant{.quiet = true});
+    if (packId == StoreItem::holidayGift && profile_.scene == GameType::home) {
+        // The holiday gift's coin label counts its way to the stored coins, without the coin sound.
+        refreshBoosterCounts();
+        TigerChangeWinGold();
+    } else {
+        UpdateGoldProcess(CoinGrant{.quiet = true});
+    }
     if (leadsToExtraCoins(packId)) offerExtraCoinsAfter(profile_.extraCoinsDelay);
 }
 
