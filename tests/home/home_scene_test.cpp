@@ -1,5 +1,6 @@
 #include "core/player/lives.h"
 #include "core/store_items.h"
+#include "core/text/tables.h"
 #include "drive/temporary_folder.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
@@ -360,6 +361,9 @@ TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyH
         EXPECT_EQ(contents->visible(), c.shown && *c.shown != ResourceId{616});
         EXPECT_FALSE(contents->find("pack_tiles")->visible());
         EXPECT_EQ(panel->find(NodeName(ResourceId{616}).text)->visible(), c.shown == ResourceId{616});
+        const auto* ok = panel->find<engine::Label>(NodeName(ResourceId{88}).text);
+        const engine::Size box = textBox(TextId{11}), size = ok->size();
+        EXPECT_FLOAT_EQ(ok->scaleX(), 1.2f * std::min(box.width / size.width, box.height / size.height));
         if (c.packId == 108) {
             EXPECT_EQ(panel->find<engine::Label>("num_0")->text(), "x600");
         }

@@ -77,9 +77,14 @@ std::optional<Row> rowOf(int packId, bool tiles) {
 
 }  // namespace
 
-PackPanel::PackPanel(std::function<void(int)> accepted, bool tiles) : Popup(packLayout), tiles_(tiles) {
+PackPanel::PackPanel(std::function<void(int)> accepted, Look look) : Popup(packLayout), tiles_(look.tiles) {
     setTextTonight(this, title, ShopText::success);
-    fitToBox(setTextTonight(this, ShopNode::okCaption, ShopText::ok), okBox);
+    Label* ok = setTextTonight(this, ShopNode::okCaption, ShopText::ok);
+    if (look.okScale > 0) {
+        ok->setScale(ok->scaleX() * look.okScale);
+    } else {
+        fitToBox(ok, okBox);
+    }
     onTap(this, ShopNode::okButton, [this, accepted = std::move(accepted)] {
         closeIdlBonusLayerIsland();
         accepted(packId_);

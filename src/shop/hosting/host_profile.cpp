@@ -8,7 +8,7 @@ constexpr HostProfile home{.scene = GameType::home,
                            .piggyBank = 10,
                            .moreGamesEvent = "more_game_level_menu_dialog_open",
                            .extraCoinsDelay = 1.0f / 3,
-                           .packTiles = false};
+                           .packLook = {.tiles = false, .okScale = 1.2f}};
 
 constexpr HostProfile level{.scene = GameType::level,
                             .coinStore = 21,

@@ -125,7 +125,7 @@ void HostingLayer::ShepherdTowardsBankSuccessLayer(int coins) {
 void HostingLayer::showCoinsBonusLayer() {
     if (popups_.packPanel && popups_.packPanel->isOpen()) return;
     popups_.packPanel =
-        addChild(make<PackPanel>([this](int packId) { onBtnOkTouch(packId); }, profile_.packTiles), profile_.packPanel);
+        addChild(make<PackPanel>([this](int packId) { onBtnOkTouch(packId); }, profile_.packLook), profile_.packPanel);
 }
 
 void HostingLayer::onBtnOkTouch(int packId) {
