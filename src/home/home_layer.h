@@ -59,6 +59,10 @@ public:
     /// Credits `coins` at once, and flies `count` coins from a popup to a counter with the input locked. The points are
     /// those of a normal screen. `landed` is called when the labels have caught up.
     void CoffeeGoldAni(engine::Vec2 from, engine::Vec2 to, int coins, int count, engine::Callback landed = {});
+    /// Credits coins, and flies them between two points of the screen without locking the input.
+    void CoffeeGoldAni2(engine::Vec2 from, engine::Vec2 to, int coins);
+    /// The same flight with rosettes, for show; it credits nothing, whatever the count says.
+    void collectFanAni(engine::Vec2 from, engine::Vec2 to, int /*coins*/ = 0);
     /// Runs the return sequence once: shows the next popup that is due, or starts the next level.
     void checkCommonLayerType();
     /// Opens the lives shop.
@@ -71,6 +75,7 @@ public:
     bool levelStartDialogVisible() const override;
     void btnBuyLive(BuyLivesType offer) override;
     void SkirtLivesState() override { refreshLives(); }
+    void TigerChangeWinGold() override;
     void showGettingScaredLimit() override;
     void onBtnShowFreeCoinsAndSuccessLayerRelax() override;
     void updateBird() override;

@@ -77,6 +77,10 @@ void GameMetreLevelModifier::refreshCoinLabels() {
     rewards_->refreshCoins();
 }
 
+void GameMetreLevelModifier::TigerChangeWinGold() {
+    topBar_->countCoinsDown();
+}
+
 void GameMetreLevelModifier::refreshLives() {
     topBar_->showLives();
 }

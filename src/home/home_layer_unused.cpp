@@ -1,8 +1,10 @@
 // Operations of the home layer that no flow calls.
 #include "app/transition_scene.h"
+#include "core/player/wallet.h"
 #include "home/farm/model/order_book.h"
 #include "home/home_layer.h"
 #include "home/shell/tab_bar.h"
+#include "shop/grants/coin_flight.h"
 #include "shop/popups/rate_hint.h"
 
 namespace {
@@ -53,4 +55,13 @@ void GameMetreLevelModifier::closeIdlBonusLayerIsland() {
 
 void GameMetreLevelModifier::Many_to_oneOrderListIndex(int slot) {
     OrderBook::Many_to_oneOrderListIndex(slot);
+}
+
+void GameMetreLevelModifier::CoffeeGoldAni2(engine::Vec2 from, engine::Vec2 to, int coins) {
+    addCoins(coins);
+    flyCoins(this, {from, to}, [this] { UpdateGoldProcess(0); });
+}
+
+void GameMetreLevelModifier::collectFanAni(engine::Vec2 from, engine::Vec2 to, int /*coins*/) {
+    flyCoins(this, {.from = from, .to = to, .picture = "img_grade.png"});
 }

@@ -257,8 +257,8 @@ TEST_P(BoxesTest, TheSpareBoxArtIsThereAndTheFirstTwoRewardsComeInBelowTheBox) {
 TEST_P(BoxesTest, OfTheSpareFlightsOnlyTheCoinsCredit) {
     arrive(3);
     const int coins = Key::coins.get();
-    home().boxes().CoffeeGoldAni2({360, 640}, {33, 1231}, 40);
-    home().boxes().collectFanAni({360, 640}, {33, 1231}, 40);
+    home().CoffeeGoldAni2({360, 640}, {33, 1231}, 40);
+    home().collectFanAni({360, 640}, {33, 1231}, 40);
     game->wait(2.5);
     EXPECT_EQ(Key::coins.get(), coins + 40);
     EXPECT_FALSE(home().inputLocked());

@@ -1,5 +1,6 @@
 #include "core/player/lives.h"
 #include "core/store_items.h"
+#include "core/text/tables.h"
 #include "drive/temporary_folder.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
@@ -337,6 +338,59 @@ TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) 
     EXPECT_NE(home().popups().packPanel.get(), first);
     game->wait(1);
     EXPECT_TRUE(isShown(home().popups().packPanel));
+}
+
+TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyHold) {
+    arrive(14);
+    IntKey{"glob_unless"}.set(2);
+    struct Case {
+        int packId;
+        std::optional<ResourceId> shown;  // The row or the group that lists the pack, if any.
+    };
+    const Case cases[] = {{0, ResourceId{618}},  {108, ResourceId{618}}, {StoreItem::holidayGift, ResourceId{620}},
+                          {22, ResourceId{616}}, {12, std::nullopt},     {16, std::nullopt},
+                          {17, std::nullopt},    {18, std::nullopt},     {19, std::nullopt},
+                          {34, std::nullopt},    {29, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packId);
+        home().ShowCoinsBonusLayer(c.packId);
+        game->wait(0.5);
+        PackPanel* panel = home().popups().packPanel;
+        ASSERT_TRUE(isShown(panel));
+        const engine::Node* contents = panel->find(NodeName(ResourceId{122}).text);
+        EXPECT_EQ(contents->visible(), c.shown && *c.shown != ResourceId{616});
+        EXPECT_FALSE(contents->find("pack_tiles")->visible());
+        EXPECT_EQ(panel->find(NodeName(ResourceId{616}).text)->visible(), c.shown == ResourceId{616});
+        const auto* ok = panel->find<engine::Label>(NodeName(ResourceId{88}).text);
+        const engine::Size box = textBox(TextId{11}), size = ok->size();
+        EXPECT_FLOAT_EQ(ok->scaleX(), 1.2f * std::min(box.width / size.width, box.height / size.height));
+        if (c.packId == 108) {
+            EXPECT_EQ(panel->find<engine::Label>("num_0")->text(), "x600");
+        }
+        home().closeIdlBonusLayerIsland();
+    }
+}
+
+TEST_F(HomeSceneTest, TheHolidayGiftsOkCountsTheCoinLabelOverWhileOtherPacksShowTheCoinsAtOnce) {
+    arrive(14);
+    for (const int packId : {StoreItem::holidayGift, 18}) {
+        SCOPED_TRACE(packId);
+        home().ShowCoinsBonusLayer(packId);
+        game->wait(1);
+        const int shown = std::stoi(game->textAt("coin_panel/coin_count"));
+        Key::coins.add(300);  // Coins that the label has not shown yet.
+        game->tap("ok_button");
+        game->wait(0.1);
+        const int next = std::stoi(game->textAt("coin_panel/coin_count"));
+        if (packId == StoreItem::holidayGift) {
+            EXPECT_GT(next, shown);
+            EXPECT_LT(next, Key::coins.get());
+        } else {
+            EXPECT_EQ(next, Key::coins.get());
+        }
+        game->wait(5);
+        EXPECT_EQ(std::stoi(game->textAt("coin_panel/coin_count")), Key::coins.get());
+    }
 }
 
 namespace {

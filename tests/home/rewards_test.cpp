@@ -1,9 +1,14 @@
 #include "support/rewards_test.h"
 
+#include <cmath>
+
 #include "core/java/rewarded_video.h"
+#include "core/screen.h"
 #include "core/text/tables.h"
+#include "data/text_files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/sprite.h"
 #include "home/boxes/box_prizes.h"
 #include "home/rewards/daily_rules.h"
 #include "home/rewards/home_rewards.h"
@@ -198,6 +203,33 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     EXPECT_EQ(Key::coins.get(), 20);
 }
 
+/// Where the first coin of the flight that has just started stands, a step after it set off downwards.
+engine::Vec2 firstFlyingCoin(engine::Node& home) {
+    engine::Vec2 place{};
+    for (engine::Node* child : home.children()) {
+        if (child->zOrder() != 100 || child->children().empty()) continue;
+        if (dynamic_cast<engine::Sprite*>(child->children().front().get())) {
+            place = child->children().front()->worldPosition();
+        }
+    }
+    return place;
+}
+
+TEST_P(FreeCoinsTest, TheGiftsCoinsStartAtTheJarAndOverTheLivesShopAsTheScreenPlacesIt) {
+    arrive(9);
+    for (const bool overLivesShop : {false, true}) {
+        Key::freeGiftStamp.set(getAllRewrite() - 2 * FreeCoinRules::giftSeconds);
+        go({overLivesShop ? Way::popup : Way::tab});
+        const engine::Vec2 jar = home().find("ui_1")->children().front()->worldPosition();
+        game->tap(gift);
+        const float lift = overLivesShop ? getPosY() : 0;
+        EXPECT_NEAR(firstFlyingCoin(home()).x, jar.x + 10, 6) << overLivesShop;
+        EXPECT_NEAR(firstFlyingCoin(home()).y, jar.y + 10 + lift, 16) << overLivesShop;
+        game->wait(2.5);
+        go({overLivesShop ? Way::close : Way::homeMap});
+    }
+}
+
 TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {
     arrive(6);
     tapAndSettle("add_lives_button");
@@ -337,6 +369,7 @@ TEST_P(FreeCoinsTest, ALifeVideoThatOutlastsTheLivesShopIsPaidByThePanel) {
     home().showGettingScaredLimit();
     game->wait(1);
     look("video_limit");
+    EXPECT_TRUE(game->canTap(panelClose));
     collect();
     EXPECT_FALSE(game->sees(panelButton));
     EXPECT_EQ(Key::lives.get(), 3);
@@ -367,6 +400,63 @@ TEST_P(FreeCoinsTest, ThePopupPaysInTheBallDropScene) {
     tapAndSettle(panelClose);
     tapAndSettle("page_header/close_button");
     EXPECT_FALSE(game->sees(gift));
+}
+
+/// Checks, in every language, that the three row captions of `page` fill the boxes given from the gift down.
+void expectCaptionBoxes(FreeCoinsPage* page, const std::array<engine::Size, 3>& boxes) {
+    constexpr std::array rows{"item_1", "item_3", "item_4"};
+    for (const Language& language : languages) {
+        Key::language.set(language.id);
+        InitMenuString();
+        page->updateBird();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const auto* caption = page->find<engine::Node>(rows.at(index))->find<engine::Node>("row_caption");
+            const engine::Size size = caption->size(), box = boxes.at(index);
+            EXPECT_FLOAT_EQ(caption->scaleX(), std::min(box.width / size.width, box.height / size.height))
+                << language.tag << " " << rows.at(index);
+        }
+    }
+}
+
+TEST_P(FreeCoinsTest, TheHomesPageFitsItsCaptionsAlikeInBothFormsAndThePopupElsewhereItsOwnWay) {
+    arrive(9);
+    go({Way::popup});
+    FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    expectCaptionBoxes(page, {{{200, 52}, {200, 58}, {200, 58}}});
+    Key::language.set(languages.front().id);
+    InitMenuString();
+    tapAndSettle("page_header/close_button");
+
+    openPopupInBallDrop();
+    ASSERT_FALSE(HasFatalFailure());
+    expectCaptionBoxes(GameFreeCoinsAndPutIl::getInstance(), {{{230, 52}, {230, 58}, {180, 58}}});
+}
+
+TEST_P(FreeCoinsTest, TheLightsOfTheVideoRowsTurnEachAtItsOwnPace) {
+    openTab();
+    look("free_coins_tab_lights");
+    FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    constexpr std::pair<const char*, float> lights[]{{"light", -300}, {"spin_rays", -630}, {"spin_sparkle", 360}};
+    for (const char* item : {"item_3", "item_4"}) {
+        std::vector<float> before;
+        for (const auto& [light, turn] : lights)
+            before.push_back(page->find<engine::Node>(item)->find<engine::Node>(light)->rotation());
+        game->wait(1.5);
+        for (std::size_t index = 0; index < std::size(lights); ++index) {
+            const float turned =
+                page->find<engine::Node>(item)->find<engine::Node>(lights[index].first)->rotation() - before.at(index);
+            EXPECT_NEAR(std::remainder(turned - lights[index].second / 4, 360.0f), 0, 2)
+                << item << " " << lights[index].first;
+        }
+    }
 }
 
 TEST_P(FreeCoinsTest, AnOfferVideoOfThePopupShowsOneAndPaysNothing) {

@@ -49,10 +49,6 @@ public:
     void closeGroundLayer();
     /// Pops a sprite up as star 1 to 3 of a small arc.
     static void showPlaygroundStarAni(engine::Node* star, int number, float delaySeconds);
-    /// Credits coins, and flies them between two points of the screen without locking the input.
-    void CoffeeGoldAni2(engine::Vec2 from, engine::Vec2 to, int coins);
-    /// The same flight with rosettes, for show; it credits nothing, whatever the count says.
-    void collectFanAni(engine::Vec2 from, engine::Vec2 to, int /*coins*/ = 0);
     /// The two particle effects of the box art, read on the first call; returns the first.
     engine::Plist getNecessaryBoxPlist();
 

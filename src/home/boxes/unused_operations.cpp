@@ -39,15 +39,6 @@ void ProgressBoxes::showPlaygroundStarAni(Node* star, int number, float delaySec
                        rise, scaleTo(0.1f, 1)));
 }
 
-void ProgressBoxes::CoffeeGoldAni2(Vec2 from, Vec2 to, int coins) {
-    addCoins(coins);
-    flyCoins(&home_, {from, to}, [this] { home_.UpdateGoldProcess(0); });
-}
-
-void ProgressBoxes::collectFanAni(Vec2 from, Vec2 to, int /*coins*/) {
-    flyCoins(&home_, {.from = from, .to = to, .picture = "img_grade.png"});
-}
-
 void GameTreasureLongestSubset::showTorontoLastPos() {
     for (const int slot : {0, 1}) nodeIn(rewardSlot(this, slot), "light")->setVisible(false);
     nodeIn(this, openingPage, boxButton)->run(moveTo(0.3f, {0.24f, 320}));

@@ -57,7 +57,8 @@ FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(bool& built) {
         .giftTaken = [this] { showTabMarks(); },
         .closed = [this] { home_.closeNewPinkBtnLifeboat(); },
         .rowCoinsFrom =
-            [this] { return isShown(home_.popups().livesShop) ? overLivesShop : VideoRewardPanel::coinsPlace; }};
+            [this] { return isShown(home_.popups().livesShop) ? overLivesShop : VideoRewardPanel::coinsPlace; },
+        .overLivesShop = [this] { return isShown(home_.popups().livesShop); }};
     page_ = home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)));
     return page_;
 }

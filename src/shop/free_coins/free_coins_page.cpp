@@ -26,11 +26,12 @@ constexpr TextId firstTitleText{473}, firstNoteText{474}, firstButtonText{24};
 constexpr TextId secondNoteText{475}, secondButtonText{441};
 constexpr PopupStyle pageStyle{.opening = {0, 35}, .idle = Frames{35, 90}, .closing = {182, 220}, .centred = false};
 
-/// The boxes that the row captions are fitted to, which the popup form draws otherwise than the home's tab.
+/// The boxes that the row captions are fitted to: the home's page has its own, in either form, and the popup of the
+/// other scenes draws them otherwise.
 struct CaptionBoxes {
     Size gift, firstVideo, secondVideo;
 };
-constexpr CaptionBoxes tabBoxes{{200, 52}, {200, 58}, {200, 58}}, popupBoxes{{230, 52}, {230, 58}, {180, 58}};
+constexpr CaptionBoxes homeBoxes{{200, 52}, {200, 58}, {200, 58}}, popupBoxes{{230, 52}, {230, 58}, {180, 58}};
 constexpr Size dropNoteBox{200, 43}, secondTitleBox{250, 43};
 
 constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
@@ -38,6 +39,10 @@ constexpr float topRowY = 1401.03f, rowPitch = 227.7f;
 constexpr int giftFirstVariant = 2;
 
 constexpr int rowPlacement = 20;
+/// How far the three lights of a video row turn in `lightTurnSeconds`.
+constexpr float lightTurn = -300, raysTurn = -630, sparkleTurn = 360;
+constexpr ResourceId turningRays{113}, turningSparkle{114};
+constexpr float lightTurnSeconds = 6;
 constexpr std::string_view videoRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 }  // namespace
@@ -51,7 +56,17 @@ FreeCoinsPage::FreeCoinsPage(VideoRewards& rewards, Options options)
     for (const Row which : {Row::gift, Row::ballDrop, Row::firstVideo, Row::secondVideo}) {
         onTap(row(which), "btn", [this, which] { StationBtnPlaySockCoinsAndMoreLayerTouch(which); });
     }
-    for (const Row which : {Row::firstVideo, Row::secondVideo}) animateVideoIcon(nodeIn(row(which), "btn"));
+    for (const Row which : {Row::firstVideo, Row::secondVideo}) {
+        animateVideoIcon(nodeIn(row(which), "btn"));
+        turnLights(row(which));
+    }
+}
+
+void FreeCoinsPage::turnLights(Node* row) {
+    const std::pair<NodeName, float> lights[]{
+        {"light", lightTurn}, {turningRays, raysTurn}, {turningSparkle, sparkleTurn}};
+    for (const auto& [light, degrees] : lights)
+        nodeIn(row, light)->run(repeatForever(rotateBy(lightTurnSeconds, degrees)));
 }
 
 void FreeCoinsPage::animateVideoIcon(Node* button) {
@@ -116,7 +131,7 @@ void FreeCoinsPage::refreshCoins() {
 }
 
 void FreeCoinsPage::updateBird() {
-    const CaptionBoxes& boxes = form_ == Form::popup ? popupBoxes : tabBoxes;
+    const CaptionBoxes& boxes = options_.enterBallDrop ? homeBoxes : popupBoxes;
     setTextTonight(this, ShopNode::title, titleText);
     fitToBox(setTextTonight(row(Row::gift), buttonCaption, collectText), boxes.gift);
 
@@ -154,7 +169,7 @@ void FreeCoinsPage::takeGift() {
     saveTogether([this] {
         if (!gift_.take()) return;
         closeButton_->setEnabled(false);
-        const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - getPosY()};
+        const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - (options_.overLivesShop() ? 0 : getPosY())};
         rewards_.pay()(from, FreeCoinRules::giftCoins, [button = Weak<Widget>(closeButton_)] {
             if (button) button->setEnabled(true);
         });

@@ -18,6 +18,8 @@ public:
         engine::Callback closed = {};
         /// Where the coins of a row's later videos start.
         std::function<engine::Vec2()> rowCoinsFrom = [] { return VideoRewardPanel::coinsPlace; };
+        /// Over the lives shop, the gift's coins start from the jar as the screen places it, tall or not.
+        std::function<bool()> overLivesShop = [] { return false; };
     };
     enum class Form { popup, tab };
 
@@ -57,6 +59,8 @@ private:
     engine::Callback again(void (FreeCoinsPage::*reward)());
     /// The video rows' buttons show a moving camera.
     static void animateVideoIcon(engine::Node* button);
+    /// Their lights turn for ever.
+    static void turnLights(engine::Node* row);
     /// Only where the row leads to the ball drop.
     void showFreeDrops();
     void placeRows();

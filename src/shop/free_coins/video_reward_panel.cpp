@@ -58,7 +58,10 @@ void VideoRewardPanel::showGettingScaredLimit() {
     nodeIn(this, rewardBox)->setVisible(false);
     nodeIn(this, limitNote)->setVisible(true);
     next_ = {};
+    // The close button stays as it was: shown on a panel built for the note, hidden while a reward waits.
+    const bool closeShown = closeButton_->visible();
     enter(Step::close);
+    closeButton_->setVisible(closeShown);
 }
 
 void VideoRewardPanel::showOfferPrize() {

@@ -65,8 +65,11 @@ struct Row {
     bool countsLives;
 };
 
-std::optional<Row> rowOf(int packId) {
-    if (packId >= 0 && packId < std::ssize(bundles)) return Row{bundleRow, "x%d", false};
+/// Where no tiles are shown, a bundle saved for later has the bundles' row.
+std::optional<Row> rowOf(int packId, bool tiles) {
+    if ((packId >= 0 && packId < std::ssize(bundles)) || (!tiles && packId == savedBundlePack)) {
+        return Row{bundleRow, "x%d", false};
+    }
     if (packId == StoreItem::holidayGift) return Row{giftRow, "x%d", true};
     if (packId == StoreItem::sweetGift) return Row{sweetNote, "/%d", true};
     return std::nullopt;
@@ -74,9 +77,14 @@ std::optional<Row> rowOf(int packId) {
 
 }  // namespace
 
-PackPanel::PackPanel(std::function<void(int)> accepted) : Popup(packLayout) {
+PackPanel::PackPanel(std::function<void(int)> accepted, Look look) : Popup(packLayout), tiles_(look.tiles) {
     setTextTonight(this, title, ShopText::success);
-    fitToBox(setTextTonight(this, ShopNode::okCaption, ShopText::ok), okBox);
+    Label* ok = setTextTonight(this, ShopNode::okCaption, ShopText::ok);
+    if (look.okScale > 0) {
+        ok->setScale(ok->scaleX() * look.okScale);
+    } else {
+        fitToBox(ok, okBox);
+    }
     onTap(this, ShopNode::okButton, [this, accepted = std::move(accepted)] {
         closeIdlBonusLayerIsland();
         accepted(packId_);
@@ -88,13 +96,15 @@ void PackPanel::showPack(int packId, const Pack& pack) {
     packId_ = packId;
     const bool gift = packId == StoreItem::giftPack;
     const bool timed = packId >= StoreItem::firstTimedPack && packId <= StoreItem::lastTimedPack;
-    const std::optional<Row> row = rowOf(packId);
-    // The gift pack has a look of its own, which shows its coins; a timed pack shows only the title.
+    const std::optional<Row> row = rowOf(packId, tiles_);
+    // The gift pack has a look of its own, which shows its coins; a timed pack shows only the title, and so does any
+    // pack without a row where no tiles are shown.
+    const bool tiles = tiles_ && !gift && !timed && !row;
     nodeIn(this, giftGroup)->setVisible(gift);
-    nodeIn(this, contents)->setVisible(!gift && !timed);
+    nodeIn(this, contents)->setVisible(row || tiles);
     for (const ResourceId group : {bundleRow, giftRow, sweetNote})
         nodeIn(this, group)->setVisible(row && row->group == group);
-    nodeIn(this, contents, "pack_tiles")->setVisible(!row && !timed);
+    nodeIn(this, contents, "pack_tiles")->setVisible(tiles);
     for (int index = 0; index < countCount; ++index)
         nodeIn(this, contents, fillIn("num_%d", index))->setVisible(row.has_value());
     if (gift) {
@@ -104,7 +114,7 @@ void PackPanel::showPack(int packId, const Pack& pack) {
             const int count = index > 0 ? pack.eachBooster : row->countsLives ? pack.lives : pack.coins;
             nodeIn<Label>(this, contents, fillIn("num_%d", index))->setText(fillIn(row->format, count));
         }
-    } else if (!timed) {
+    } else if (tiles) {
         showTiles(pack);
     }
 }

@@ -7,7 +7,13 @@
 class PackPanel : public Popup {
 public:
     /// `accepted` is called on OK, with the pack that shows, as the panel begins to close and remove itself.
-    explicit PackPanel(std::function<void(int packId)> accepted);
+    struct Look {
+        /// Without them, a pack that has no row of its own shows only the title.
+        bool tiles = true;
+        /// Enlarges the OK caption as its text fits it, in place of fitting it to the button; 0 for the button.
+        float okScale = 0;
+    };
+    PackPanel(std::function<void(int packId)> accepted, Look look);
 
     /// In place of any pack that it shows.
     void showPack(int packId, const Pack& pack);
@@ -20,4 +26,5 @@ private:
     void closeIdlBonusLayerIsland() { closeAndRemove(); }
 
     int packId_ = 0;
+    bool tiles_;
 };

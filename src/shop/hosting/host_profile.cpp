@@ -7,7 +7,8 @@ constexpr HostProfile home{.scene = GameType::home,
                            .piggyPayout = 12,
                            .piggyBank = 10,
                            .moreGamesEvent = "more_game_level_menu_dialog_open",
-                           .extraCoinsDelay = 1.0f / 3};
+                           .extraCoinsDelay = 1.0f / 3,
+                           .packLook = {.tiles = false, .okScale = 1.2f}};
 
 constexpr HostProfile level{.scene = GameType::level,
                             .coinStore = 21,

@@ -122,6 +122,8 @@ protected:
     // What a scene redraws when a purchase has changed the save.
     /// Its own coin labels; those of the shared popups are seen to.
     virtual void refreshCoinLabels() {}
+    /// Counts the scene's coin label to the stored coins, a step every 0.08 s; it shows them at once by default.
+    virtual void TigerChangeWinGold() { refreshCoinLabels(); }
     virtual void refreshLives() {}
     virtual void refreshBoosterCounts() {}
     /// The piggy bank is empty, and may have been switched off.

@@ -124,11 +124,18 @@ void HostingLayer::ShepherdTowardsBankSuccessLayer(int coins) {
 
 void HostingLayer::showCoinsBonusLayer() {
     if (popups_.packPanel && popups_.packPanel->isOpen()) return;
-    popups_.packPanel = addChild(make<PackPanel>([this](int packId) { onBtnOkTouch(packId); }), profile_.packPanel);
+    popups_.packPanel =
+        addChild(make<PackPanel>([this](int packId) { onBtnOkTouch(packId); }, profile_.packLook), profile_.packPanel);
 }
 
 void HostingLayer::onBtnOkTouch(int packId) {
-    UpdateGoldProcess(CoinGrant{.quiet = true});
+    if (packId == StoreItem::holidayGift && profile_.scene == GameType::home) {
+        // The holiday gift's coin label counts its way to the stored coins, without the coin sound.
+        refreshBoosterCounts();
+        TigerChangeWinGold();
+    } else {
+        UpdateGoldProcess(CoinGrant{.quiet = true});
+    }
     if (leadsToExtraCoins(packId)) offerExtraCoinsAfter(profile_.extraCoinsDelay);
 }
 
