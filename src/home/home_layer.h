@@ -45,6 +45,8 @@ public:
     LevelLauncher& launcher() const { return *launcher_; }
     ProgressBoxes& boxes() const { return *boxes_; }
     HomeRewards& rewards() const { return *rewards_; }
+    /// The rewards are built after the side buttons, which ask for them.
+    bool hasRewards() const { return rewards_ != nullptr; }
     HomeFarm& farm() const { return *farm_; }
     HomeWardrobe& wardrobe() const { return *wardrobe_; }
 

@@ -25,9 +25,11 @@ constexpr std::array livesBoughtEvents{"buy_lives1_buy", "buy_lives2_buy", "buy_
 void GameMetreLevelModifier::CoffeeGoldAni(Vec2 from, Vec2 to, int coins, int count, Callback landed) {
     inputLocked_ = true;
     addCoins(coins);
+    rewards_->holdButtons(true);
     flyCoins(this, CoinFlight::toTopBar(from, to, count), [this, landed = std::move(landed)] {
         inputLocked_ = false;
         UpdateGoldProcess(0);
+        rewards_->holdButtons(false);
         if (landed) landed();
     });
 }

@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/java/java_reports.h"
 #include "core/player/lives.h"
+#include "core/sounds.h"
 #include "home/boxes/box_prizes.h"
 #include "home/boxes/milestones.h"
 #include "home/boxes/progress_boxes.h"
@@ -90,6 +91,39 @@ TEST_P(BoxesTest, TheLastStarBoxRepeatsAndOpensByATapOnItself) {
     claimBox();
     EXPECT_EQ(Key::coins.get(), 34);
     EXPECT_EQ(Key::boxesOpened.get(), 149);
+}
+
+TEST_P(BoxesTest, TheStarBoxTakesTapsFromItsSecondThirdSecondAndItsClaimSoundsAClosing) {
+    Key::boxStars.set(20);
+    arrive(3);
+    game->tap(starBox);
+    game->wait(1.25);
+    game->tap(onTheBox);
+    game->wait(0.3);
+    EXPECT_TRUE(game->sees(claim)) << "not opened yet";
+    game->takeSounds();
+    game->tap(claim);
+    game->wait(0.5);
+    EXPECT_FALSE(game->sees(claim)) << "opened";
+    EXPECT_THAT(game->takeSounds(), testing::Contains(testing::StartsWith(std::string(Sounds::popupClose.name))));
+}
+
+TEST_P(BoxesTest, TheMilestonePanelClosesInAFrameAndThePreviewInAThirdOfASecond) {
+    earnMilestoneBox();
+    ASSERT_TRUE(game->sees(buy));
+    game->tap("opening_page/close_button");
+    game->wait(0.05);
+    EXPECT_FALSE(home().boxes().panelShown());
+
+    Key::boxStars.set(3);
+    arrive(3);
+    game->tap(starBox);
+    game->wait(1);
+    game->tap("preview_page/close_button");
+    game->wait(0.2);
+    EXPECT_TRUE(home().boxes().panelShown());
+    game->wait(0.2);
+    EXPECT_FALSE(home().boxes().panelShown());
 }
 
 TEST_P(BoxesTest, ABoxAddsNoLifeBeyondTheMaximumOrToUnlimitedOnes) {
@@ -210,12 +244,13 @@ TEST_P(BoxesTest, TheSpareBoxArtIsThereAndTheFirstTwoRewardsComeInBelowTheBox) {
     GameTreasureLongestSubset::getInstance()->showTorontoLastPos();
     game->wait(1.5);
     look("star_box_rewards_below");
-    const float claimTop = nodeIn(GameTreasureLongestSubset::getInstance(), "claim_button")->worldBox().top();
-    for (const std::string_view slot : {"tool_1", "tool_2"}) {
+    for (const auto& [slot, x] : {std::pair{"tool_1", -107.27f}, {"tool_2", 112.73f}}) {
         engine::Node* reward = nodeIn(GameTreasureLongestSubset::getInstance(), slot);
         EXPECT_TRUE(reward->visible());
         EXPECT_FLOAT_EQ(reward->scaleX(), 0.8f);
-        EXPECT_GT(nodeIn(reward, "prize_amount")->worldBox().bottom(), claimTop) << slot;
+        // They come in at y -250 and rise a little.
+        EXPECT_NEAR(reward->position().x, x, 0.01) << slot;
+        EXPECT_NEAR(reward->position().y, -210, 0.01) << slot;
     }
 }
 

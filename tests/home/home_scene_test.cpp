@@ -107,12 +107,19 @@ TEST_F(HomeSceneTest, TabsUnlockWithProgressAndIgnoreTapsWhileAPageSlides) {
     for (const char* tab : {"farm_tab", "free_coins_tab", "wardrobe_tab"}) EXPECT_FALSE(game->canTap(tab)) << tab;
 
     arrive(9);
+    const auto markAt = [](Tab tab, std::string_view mark) {
+        return home().tabs().button(tab)->find(mark)->position();
+    };
+    EXPECT_EQ(markAt(Tab::farm, "farm_dot"), (engine::Vec2{80, 80}));
+    EXPECT_EQ(markAt(Tab::freeCoins, "dot_place"), (engine::Vec2{80, 80}));
     game->tap("free_coins_tab");
     game->wait(0.2);
     game->tap("home_page_tab");
     game->wait(1);
     EXPECT_EQ(home().tabs().current(), Tab::freeCoins);
     EXPECT_EQ(home().tabs().button(Tab::freeCoins)->position(), (engine::Vec2{490, 140}));
+    EXPECT_EQ(markAt(Tab::freeCoins, "dot_place"), (engine::Vec2{85, 85}));
+    EXPECT_EQ(markAt(Tab::farm, "farm_dot"), (engine::Vec2{80, 80}));
     EXPECT_FALSE(game->sees(homePlay));
     game->back();
     EXPECT_FALSE(home().settings().isOpen());

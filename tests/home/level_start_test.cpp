@@ -1,6 +1,7 @@
 #include "data/level_table.h"
 #include "home/level_start/dialog.h"
 #include "home/level_start/keys.h"
+#include "home/shell/level_launcher.h"
 #include "support/home_test.h"
 
 using namespace testing;
@@ -10,7 +11,7 @@ namespace {
 class LevelStartTest : public HomeTest {
 protected:
     static constexpr std::string_view swap = "swap_seat/swap_seat", lightning = "lightning_seat/lightning_seat",
-                                      video = "booster_video/booster_video", close = "start_panel/close_button";
+                                      video = "video_gift_box/video_gift_box", close = "start_panel/close_button";
 
     LevelStartTest() : HomeTest({.server = "none"}) {
         Key::showLevelStartDialog.set(true);
@@ -181,4 +182,17 @@ TEST_F(LevelStartTest, TheSwitchedOffWatchOfferHasAGuideOnlyOnceItIsEnabled) {
     EXPECT_FALSE(game->sees("offer_button"));
     tapAndSettle(close);
     EXPECT_EQ(Key::superSights.get(), 2);
+}
+
+TEST_F(LevelStartTest, TheTitleAndNumberStandByTheDigitsOfTheNumber) {
+    const std::vector<std::tuple<int, float, float>> places{
+        {8, -21.08f, 82.29f}, {9, -29.08f, 74.29f}, {98, -29.08f, 74.29f}, {99, -36.08f, 67.29f}};
+    for (const auto& [levelIndex, titleX, numberX] : places) {
+        open(levelIndex);
+        const auto& dialog = *home().launcher().dialog();
+        EXPECT_NEAR(dialog.find("level_caption")->position().x, titleX, 0.01) << levelIndex;
+        EXPECT_NEAR(dialog.find("start_level_number")->position().x, numberX, 0.01) << levelIndex;
+        EXPECT_NEAR(dialog.find("start_level_number")->position().y, 505, 0.01) << levelIndex;
+        tapAndSettle(close);
+    }
 }

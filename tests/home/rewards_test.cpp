@@ -53,7 +53,7 @@ void FreeCoinsTest::go(const std::vector<Way>& ways) {
             case Way::homeMap: tapAndSettle("home_page_tab"); break;
             case Way::popup:
                 tapAndSettle("add_lives_button");
-                tapAndSettle("free_coins_button");
+                tapAndSettle("lives_4/free_coins_button");
                 break;
             case Way::close:
                 tapAndSettle("page_header/close_button");
@@ -81,7 +81,8 @@ void FreeCoinsTest::openPopupInBallDrop() {
 }
 
 TEST(FreeCoinRulesTest, TheJarGainsACoinEveryHalfMinute) {
-    for (const auto& [left, level] : {std::pair{301, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
+    for (const auto& [left, level] :
+         {std::pair{5000, -1}, {300, -1}, {299, 0}, {270, 0}, {269, 1}, {135, 5}, {1, 9}, {0, 10}, {-50, 10}}) {
         EXPECT_EQ(jarLevel(left), level) << left;
     }
 }
@@ -179,9 +180,17 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     hammer(gift);
     EXPECT_EQ(Key::coins.get(), 10);
     EXPECT_EQ(game->textAt("btn/clock_label"), "04 : 59");
+    // The emptied jar stays so until its first coin falls.
+    const engine::Node* jarPlace = home().find("ui_1");
+    ASSERT_NE(jarPlace, nullptr);
+    const auto* jar = dynamic_cast<const engine::Rig*>(jarPlace->children().front().get());
+    ASSERT_NE(jar, nullptr);
+    game->wait(2.2);
+    EXPECT_EQ(jar->animation(), "empty");
 
     game->moveClock(290);
     game->wait(3);
+    EXPECT_THAT(jar->animation(), testing::AnyOf("collect", "collect2"));
     EXPECT_EQ(game->textAt("page_coin_count"), "10");
     EXPECT_FALSE(game->canTap(gift));
     game->wait(8);
@@ -207,17 +216,21 @@ TEST_P(FreeCoinsTest, TheGiftAlsoCoolsDownBeforeItsTabIsUnlocked) {
     EXPECT_EQ(Key::coins.get(), 10);
 }
 
-TEST_P(FreeCoinsTest, TheHiddenGiftCornerCountsDownAndLeadsToTheFreeCoins) {
+TEST_P(FreeCoinsTest, TheGiftCornerShowsFromLevelNineCountsDownAndLeadsToTheFreeCoins) {
+    arrive(8);
+    EXPECT_FALSE(game->sees("free_coins_button"));
     Key::freeGiftStamp.set(getAllRewrite());
     arrive(9);
-    ASSERT_FALSE(game->sees("free_gift_corner"));
-    nodeIn(&home(), "free_gift_corner")->setVisible(true);
     game->wait(1.1);
     look("free_gift_corner");
     EXPECT_THAT(game->textAt("free_coins_button/clock_label"), testing::StartsWith("04:5"));
-    tapAndSettle("free_coins_button");
-    EXPECT_TRUE(game->sees(gift));
-    EXPECT_FALSE(game->canTap(gift));
+    EXPECT_FALSE(game->sees("free_coins_button/ready_rays"));
+    EXPECT_TRUE(game->canTap("free_gift_corner/free_coins_button"));
+    game->moveClock(FreeCoinRules::giftSeconds);
+    game->wait(1.1);
+    EXPECT_TRUE(game->sees("free_coins_button/ready_rays"));
+    tapAndSettle("free_gift_corner/free_coins_button");
+    EXPECT_TRUE(game->canTap(gift));
 }
 
 TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
@@ -234,6 +247,23 @@ TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {
     EXPECT_EQ(Key::coins.get(), first + second);
     EXPECT_EQ(Key::freeCoinsVideosEver.get(), 2);
     EXPECT_EQ(Key::freeCoinsVideosToday.get(), 0);
+}
+
+TEST_P(FreeCoinsTest, AnyCoinFlightHoldsThePanelsButtonsAndThePagesClose) {
+    openTab();
+    watch(secondRow);
+    collect();
+    home().CoffeeGoldAni({360, 640}, FreeCoinsPage::coinIcon, 5, 5);
+    for (const std::string_view button : {panelButton, panelClose}) EXPECT_FALSE(game->canTap(button)) << button;
+    const FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home().children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->find<engine::Widget>("close_button")->enabled());
+    game->wait(1.4);
+    for (const std::string_view button : {panelButton, panelClose}) EXPECT_TRUE(game->canTap(button)) << button;
+    EXPECT_TRUE(page->find<engine::Widget>("close_button")->enabled());
 }
 
 TEST_P(FreeCoinsTest, TheFifthVideoBringsAColourBubbleAndNoCoinsWithoutAnother) {
@@ -398,6 +428,33 @@ TEST_P(DailyLoginTest, ACountdownThatEndsOnScreenOffersTheNextDay) {
     EXPECT_EQ(Key::lightnings.get(), lightnings + 1);
     EXPECT_EQ(Key::dailyRewardDay.get(), 4);
     EXPECT_EQ(Key::coins.get(), 0);
+}
+
+TEST_P(DailyLoginTest, ANewDayHidesTheMarksOfThoseBeforeItAndADayBeyondTheWeekLightsNone) {
+    const auto marked = [this](int day) { return game->sees(fillIn("day_%d/claimed_mark", day)); };
+    const auto lit = [this](int day) { return game->sees(fillIn("day_%d/today_frame", day)); };
+
+    Key::dailyRewardDay.set(3);
+    comeBackAfter(secondsPerDay + 1);
+    for (const int day : {1, 2, 3}) EXPECT_FALSE(marked(day)) << day;
+    EXPECT_TRUE(lit(4));
+    claim();
+
+    comeBackAfter(0);
+    tapAndSettle("daily_button");
+    for (const int day : {1, 2, 3, 4}) EXPECT_TRUE(marked(day)) << day;
+    tapAndSettle("daily_days/close_button");
+
+    Key::dailyRewardDay.set(7);
+    comeBackAfter(secondsPerDay + 1);
+    for (int day = 1; day <= 7; ++day) EXPECT_FALSE(marked(day) || lit(day)) << day;
+    EXPECT_EQ(Key::dailyRewardDay.get(), 0);
+    const int coins = Key::coins.get();
+    hammer(dailyClaim);
+    game->wait(0.5);
+    EXPECT_TRUE(marked(1));
+    game->wait(3);
+    EXPECT_EQ(Key::coins.get(), coins + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DailyLoginTest, testing::Bool(), RewardsTest::screenName);

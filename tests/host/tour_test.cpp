@@ -4,7 +4,7 @@
 namespace {
 
 const std::vector<Route> routes{
-    {"lives", Start::home, {"add_lives_button", "lives_2/offer_button", "ok_button", "free_coins_button"}},
+    {"lives", Start::home, {"add_lives_button", "lives_2/offer_button", "ok_button", "lives_4/free_coins_button"}},
     {"first_purchase",
      Start::regularShopper,
      {"coin_panel/plus_button", "coins_8/buy_button", "(bought 13)", "main_panel/close_button"}},

@@ -42,6 +42,13 @@ public:
 
     Layout* layout() const { return layout_; }
 
+protected:
+    /// For a popup whose closing depends on what it shows: the frames and the wait of the next closing.
+    void setClosing(Frames frames, float seconds) {
+        style_.closing = frames;
+        style_.closeSeconds = seconds;
+    }
+
 private:
     enum class State { closed, open, closing };
 

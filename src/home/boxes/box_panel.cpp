@@ -35,9 +35,15 @@ constexpr Caption captions[]{
     {ResourceId{1705}, TextId{328}},     {ResourceId{1686}, TextId{330}}, {claimCaption, claimText},
 };
 
-constexpr Frames closingFrames{278, 300};
+constexpr Frames closingFrames{278, 300}, milestoneClosing{299, 300};
+constexpr float closingSeconds = 1.0f / 3, milestoneClosingSeconds = 1.0f / 30;
 constexpr Frames starReveal{28, 209}, milestoneReveal{28, 90};
-constexpr Frames starLeaving{225, closingFrames.first}, milestoneLeaving{248, closingFrames.first};
+constexpr Frames starLeaving{225, 300}, milestoneLeaving{248, 300};
+/// After a claim: when the box bursts, and when the panel goes.
+constexpr float starBoxBursts = 2.0f / 3, milestoneBoxBursts = 1.0f / 3;
+constexpr float starPanelGoes = 1.25f, milestonePanelGoes = 13.0f / 15;
+constexpr float starBoxTakesTaps = 1.3f;
+constexpr float idleStep = 0.016f, idlePeriod = 4;
 
 constexpr Sound arrivalSound{"zemko_pa_hou_step", SoundKind::ogg}, openingSound{"zemko_pa_min_factory", SoundKind::ogg};
 constexpr std::string_view burstParticles = "compile/zemko_pabri_functionality.plist";
@@ -54,7 +60,13 @@ Node* slotIn(Node* page, int number) {
 
 void showAmount(Node* slot, int amount) {
     setNumber(nodeIn<Label>(slot, slotAmount), amount, "+%d");
-    nodeIn(slot, "light")->run(repeatForever(rotateBy(6, 360)));
+}
+
+void turnGlow(Node* slot) {
+    Node* light = nodeIn(slot, "light");
+    light->stopAllActions();
+    light->setVisible(true);
+    light->run(repeatForever(rotateBy(6, 360)));
 }
 
 void showReward(Node* page, const BoxReward& reward) {
@@ -100,6 +112,11 @@ void GameTreasureLongestSubset::show(BoxKind kind, GameMetreLevelModifier& home)
 void GameTreasureLongestSubset::reset() {
     phase_ = Phase::shut;
     countdownDone_ = false;
+    idleTimer_ = 0;
+    idleCycle_ = false;
+    // The third slot's glow stands still.
+    for (const int slot : {1, 2}) turnGlow(slotIn(openingPage_, slot));
+    turnGlow(nodeIn(openingPage_, singleSlot));
     if (box_) box_->removeFromParent();
     if (effects_) effects_->removeFromParent();
     effects_ = add<Node>();
@@ -125,12 +142,9 @@ void GameTreasureLongestSubset::bringInStarBox() {
     effects_->after(0.5f, [this] {
         dropBox(BoxRig::blue);
         box_->queue("idle3");
-        box_->run(repeatForever(sequence(delay(4), call([this] {
-                                             box_->play("idle2");
-                                             box_->queue("idle3");
-                                         }))));
+        idleCycle_ = true;
     });
-    effects_->after(1.2f, [this] { phase_ = Phase::shut; });
+    effects_->after(starBoxTakesTaps, [this] { phase_ = Phase::shut; });
     setTextTonight(claimButton_, claimCaption, BoxText::open);
     popClaimButton(1.2f);
 }
@@ -168,6 +182,7 @@ void GameTreasureLongestSubset::fireworkAfter(float seconds, float x) {
 void GameTreasureLongestSubset::onBtnOpenFunction() {
     if (kind_ != BoxKind::stars || phase_ != Phase::shut) return;
     phase_ = Phase::opening;
+    idleCycle_ = false;
     playSoundSurvey(openingSound);
     showReward(openingPage_, reward_);
     layout()->play(starReveal);
@@ -230,6 +245,12 @@ void GameTreasureLongestSubset::onBtnForeignTouch() {
 }
 
 void GameTreasureLongestSubset::runtime() {
+    idleTimer_ += idleStep;
+    if (idleTimer_ > idlePeriod && idleCycle_ && box_) {
+        idleTimer_ = 0;
+        box_->play("idle2");
+        box_->queue("idle3");
+    }
     if (kind_ != BoxKind::milestone || phase_ != Phase::shut || !RoosterVideoWatched()) return;
     sendStatistics("video_watched_treasure_box");
     setVideoModifierRead();
@@ -260,33 +281,37 @@ void GameTreasureLongestSubset::BuildLevelBoxAni() {
 // Leaving.
 
 void GameTreasureLongestSubset::onSmellyClaimTouch() {
+    exitLayerPaletteEffect(this);
     if (phase_ == Phase::revealed) return claim();
     onBtnOpenFunction();
 }
 
 void GameTreasureLongestSubset::claim() {
-    phase_ = Phase::leaving;
-    const Frames leaving = kind_ == BoxKind::stars ? starLeaving : milestoneLeaving;
-    exitLayerPaletteEffect(this);
-    layout()->play(leaving);
+    const bool stars = kind_ == BoxKind::stars;
     claimButton_->stopAllActions();
     claimButton_->run(sequence(scaleTo(0.2f, 0.1f), hide()));
-    box_->run(sequence(delay(leaving.seconds() - 0.2f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0.1f), hide()));
+    box_->run(
+        sequence(delay(stars ? starBoxBursts : milestoneBoxBursts), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0.1f), hide()));
 
     const auto grant = [this] {
         if (kind_ == BoxKind::stars) return home_->boxes().starBox().TagGetBoxValue(reward_);
         home_->boxes().payCoins(milestoneCoins);
     };
-    effects_->after(leaving.seconds(), [this, grant] { WorkplaceGameLayerAni(grant, Sounding::silently); });
+    setClosing(stars ? starLeaving : milestoneLeaving, stars ? starPanelGoes : milestonePanelGoes);
+    WorkplaceGameLayerAni(grant, Sounding::silently);
 }
 
 void GameTreasureLongestSubset::onBtnCollectCopy() {
     sendMesseageWizardAndroid(JavaMessage::popupClosed);
+    setClosing(closingFrames, closingSeconds);
     WorkplaceGameLayerAni([this] { home_->launcher().EnergyRelationalMaxTargetNode(); });
 }
 
 void GameTreasureLongestSubset::GeneratingBtnOffTouch() {
     sendMesseageWizardAndroid(JavaMessage::popupClosed);
+    // A milestone box's panel goes at once.
+    const bool milestone = kind_ == BoxKind::milestone;
+    setClosing(milestone ? milestoneClosing : closingFrames, milestone ? milestoneClosingSeconds : closingSeconds);
     WorkplaceGameLayerAni({});
 }
 

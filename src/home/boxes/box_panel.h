@@ -82,4 +82,7 @@ private:
     Phase phase_ = Phase::leaving;
     BoxReward reward_{};
     bool countdownDone_ = false;
+    /// The blue box stirs each time this counts past 4, at 0.016 a frame, while `idleCycle_` holds.
+    float idleTimer_ = 0;
+    bool idleCycle_ = false;
 };

@@ -19,7 +19,9 @@ namespace {
 constexpr ResourceId buttonEntry{418}, hintLabel{420}, levelLabel{421};
 constexpr ResourceId idleEntry{413}, idleTimeline{414}, idleLabel{417};
 constexpr TextId levelText{8}, hintText{454};
-constexpr Size captionBox{120, 30}, levelBox{120, 25}, idleCaptionBox{110, 35};
+constexpr Size levelBox{120, 25}, idleCaptionBox{110, 35};
+// The caption keeps its size, unless a long one would leave the screen.
+constexpr Size captionRoom{120, 30};
 
 constexpr ResourceId choiceLayout{624}, playButton{627}, rays{630}, progressLabel{633};
 constexpr ResourceId choiceTitle{634}, targetLabel{635}, playCaption{636};
@@ -70,7 +72,7 @@ MilestoneBox::MilestoneBox(GameMetreLevelModifier& home)
 }
 
 void MilestoneBox::updateBird() {
-    fitToBox(setTextTonight(button_, BoxNode::caption, BoxText::levelBox), captionBox);
+    shrinkToBox(setTextTonight(button_, BoxNode::caption, BoxText::levelBox), captionRoom);
     setTextTonight(button_, hintLabel, hintText);
     fitToBox(setTextTonight(idleButton_, idleLabel, BoxText::open), idleCaptionBox);
     updateSignalBoxPackagingState();

@@ -23,7 +23,7 @@ namespace {
 constexpr ResourceId buttonEntry{462}, countLabel{464}, hintArrow{466}, fullBadge{467};
 constexpr ResourceId badgeFirstLine{468}, badgeSecondLine{315};
 constexpr TextId badgeFirstText{452}, badgeSecondText{427};
-constexpr Size captionBox{120, 30};
+constexpr Size captionBox{120, 30}, badgeFirstBox{145, 23}, badgeSecondBox{145, 34};
 constexpr BoolKey arrowShown{"showBoxTip"};
 constexpr float returnAfterGrantSeconds = 2.5f;
 constexpr std::string_view boxRig = "boo_sickleave/mag_soluti/treasure_box_blue.skel";
@@ -77,8 +77,8 @@ StarBox::StarBox(GameMetreLevelModifier& home)
 
 void StarBox::updateBird() {
     fitToBox(setTextTonight(button_, BoxNode::caption, BoxText::starBox), captionBox);
-    setTextTonight(button_, badgeFirstLine, badgeFirstText);
-    setTextTonight(button_, badgeSecondLine, badgeSecondText);
+    fitToBox(setTextTonight(button_, badgeFirstLine, badgeFirstText), badgeFirstBox);
+    fitToBox(setTextTonight(button_, badgeSecondLine, badgeSecondText), badgeSecondBox);
 }
 
 void StarBox::onTreasureScrollShowLoose() {

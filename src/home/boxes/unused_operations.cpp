@@ -51,9 +51,8 @@ void ProgressBoxes::collectFanAni(Vec2 from, Vec2 to, int /*coins*/) {
 void GameTreasureLongestSubset::showTorontoLastPos() {
     for (const int slot : {0, 1}) nodeIn(rewardSlot(this, slot), "light")->setVisible(false);
     nodeIn(this, openingPage, boxButton)->run(moveTo(0.3f, {0.24f, 320}));
-    // They rise to stand between the raised box and the Claim button, amounts included.
-    showTorontoLastPosAni(0, 0.6f, {-107.27f, -160});
-    showTorontoLastPosAni(1, 0.9f, {112.73f, -160});
+    showTorontoLastPosAni(0, 0.6f, {-107.27f, -250});
+    showTorontoLastPosAni(1, 0.9f, {112.73f, -250});
 }
 
 void GameTreasureLongestSubset::showTorontoLastPosAni(int slot, float delaySeconds, Vec2 place) {

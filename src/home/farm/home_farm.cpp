@@ -19,7 +19,7 @@ constexpr ResourceId tabProgress{405}, tabPercent{406}, tabBar{235}, orderBoardL
 constexpr int pageZ = 1, popupZ = 21, seedZ = 1000;
 constexpr float pageHiddenX = -720;
 constexpr int pageLift = 4;  // The kind of `getPosY`.
-constexpr Vec2 tabDotPlace{75, 75};
+constexpr Vec2 tabDotPlace{80, 80};
 constexpr float tabDotScale = 0.4f;
 
 constexpr Vec2 coinCounter{460, 1226};

@@ -31,6 +31,7 @@ constexpr Size okCaptionBox{130, 61};
 constexpr std::string_view cardRig = "boo_sickleave/woo_hundr/reword.skel";
 constexpr std::string_view guideRig = "boo_sickleave/tra_data/guide.skel";
 constexpr float guideScale = 1.2f;
+constexpr Vec2 guidePlace{-30, 125}, cardFigurePlace{0, -63};
 
 constexpr float cardStagger = 0.16f;
 constexpr float openToPayment = 0.8f;
@@ -64,6 +65,7 @@ void GiftCards::buildCard(int index) {
         onTap(this, fillIn("btn_gift_%d", index + 1), [=, this] { onBtnGiftTouch(index); }, {.when = pickable});
     card.valueLabel = nodeIn<Label>(card.button, valueLabel);
     card.figure = nodeIn(card.button, figureHolder)->add<Rig>(cardRig);
+    card.figure->setPosition(cardFigurePlace);
 }
 
 void GiftCards::buildResult(Callback askForVideo) {
@@ -77,6 +79,7 @@ void GiftCards::buildResult(Callback askForVideo) {
 
     auto* guide = nodeIn(result, figureHolder)->add<Rig>(guideRig);
     guide->setScale(guideScale);
+    guide->setPosition(guidePlace);
     guide->loop("animation");
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr ResourceId buttonEntry{451};
 constexpr ResourceId buttonLabel{452};
 constexpr TextId buttonCaption{248};
-constexpr Size buttonCaptionBox{85, 26};
+constexpr Size buttonCaptionBox{85, 22};
 constexpr int videoPlacement = 2;
 constexpr int cardsZ = 5;
 

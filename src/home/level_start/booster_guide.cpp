@@ -18,15 +18,16 @@ struct Lesson {
     Kind kind;
     BoolKey seen;
     TextId text;
+    Vec2 finger;  ///< In the dialog.
 };
 
 constexpr std::array<Lesson, 6> lessons{{
-    {16, Kind::superSwap, {"bShowSwapGuide"}, TextId{462}},
-    {19, Kind::lightning, {"bShowLightningGuide"}, TextId{463}},
-    {23, Kind::addBubbles, {"SubsetShowAdd3BubblesGuide"}, TextId{398}},
-    {71, Kind::badBoon, {"bShowBadBoonGuide"}, TextId{464}},
-    {91, Kind::death, {"bShowDeathGuide"}, TextId{466}},
-    {161, Kind::darkPowers, {"bShowDarkPowersGuide"}, TextId{465}},
+    {16, Kind::superSwap, {"bShowSwapGuide"}, TextId{462}, {156, 487}},
+    {19, Kind::lightning, {"bShowLightningGuide"}, TextId{463}, {294, 487}},
+    {23, Kind::addBubbles, {"SubsetShowAdd3BubblesGuide"}, TextId{398}, {435, 487}},
+    {71, Kind::badBoon, {"bShowBadBoonGuide"}, TextId{464}, {294, 487}},
+    {91, Kind::death, {"bShowDeathGuide"}, TextId{466}, {435, 487}},
+    {161, Kind::darkPowers, {"bShowDarkPowersGuide"}, TextId{465}, {435, 487}},
 }};
 
 constexpr ResourceId guideLayout{1039};
@@ -40,9 +41,10 @@ constexpr int guideZ = 10;
 
 constexpr std::string_view figureRig = "boo_sickleave/tra_data/guide.skel";
 constexpr std::string_view fingerRig = "boo_sickleave/boo_end_to_end/finger.skel";
-constexpr float figureScale = 0.95f;
+constexpr float figureScale = 1.1f;
 constexpr float fingerScale = 1.1f;
-constexpr Vec2 fingerOffset{4, -16};
+constexpr float fingerTurn = -30;
+constexpr int fingerZ = 100;
 
 Rig* addRig(Node* parent, std::string_view file, float scale) {
     auto* rig = parent->add<Rig>(file);
@@ -61,12 +63,13 @@ void BoosterGuide::showIfDue(int levelIndex) {
 
     lesson->seen.set(true);
     guided_ = lesson->kind;
-    showPlayCollapseGuide(lesson->text, row_.raise(lesson->kind));
+    row_.raise(lesson->kind);
+    showPlayCollapseGuide(lesson->text, lesson->finger);
 }
 
-void BoosterGuide::showPlayCollapseGuide(TextId text, Node* slot) {
+void BoosterGuide::showPlayCollapseGuide(TextId text, Vec2 finger) {
     openLayout(text);
-    pointAt(slot, fingerScale);
+    pointAt(finger, fingerScale);
 }
 
 void BoosterGuide::openLayout(TextId text) {
@@ -76,9 +79,11 @@ void BoosterGuide::openLayout(TextId text) {
     layout_->play(opening);
 }
 
-void BoosterGuide::pointAt(Node* holder, float scale) {
-    finger_ = addRig(holder, fingerRig, scale);
-    finger_->setPosition(fingerOffset);
+void BoosterGuide::pointAt(Vec2 place, float scale) {
+    finger_ = addRig(dialog_, fingerRig, scale);
+    finger_->setZOrder(fingerZ);
+    finger_->setRotation(fingerTurn);
+    finger_->setPosition(place);
 }
 
 bool BoosterGuide::takesTap(Kind kind) {
@@ -89,7 +94,7 @@ bool BoosterGuide::takesTap(Kind kind) {
     return true;
 }
 
-void BoosterGuide::showOffer(Node* offer, float scale, bool withCaption, Callback tapped) {
+void BoosterGuide::showOffer(Node* offer, Vec2 finger, float scale, bool withCaption, Callback tapped) {
     if (isShown()) return;
     openLayout(offerText);
     nodeIn(layout_, "hand_box")->setVisible(withCaption);
@@ -101,7 +106,7 @@ void BoosterGuide::showOffer(Node* offer, float scale, bool withCaption, Callbac
                            {.click = false});
     button->setPosition(layout_->toLocal(offer->worldPosition()));
     button->setVisible(true);
-    pointAt(button, scale);
+    pointAt(finger, scale);
 }
 
 void BoosterGuide::close() {

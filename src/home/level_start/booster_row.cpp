@@ -7,6 +7,7 @@
 #include "core/sounds.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
+#include "core/ui/layout.h"
 #include "home/level_start/sounds.h"
 #include "shop/boosters/catalogue.h"
 
@@ -15,20 +16,21 @@ using Kind = ShowBuyToolType;
 
 namespace {
 
-/// A slot's container and its button share a name.
+/// A slot's container and its button share a name; the container's own timeline sways it while it takes taps.
 struct SeatEntries {
     ResourceId seat;
     ResourceId freeBadge;
+    ResourceId idle;
 };
 
 // In the order of `startBoosters`.
 constexpr std::array<SeatEntries, 6> seatEntries{{
-    {ResourceId{946}, ResourceId{999}},
-    {ResourceId{966}, ResourceId{1004}},
-    {ResourceId{934}, ResourceId{1003}},
-    {ResourceId{948}, ResourceId{1000}},
-    {ResourceId{950}, ResourceId{1001}},
-    {ResourceId{952}, ResourceId{1002}},
+    {ResourceId{946}, ResourceId{999}, ResourceId{923}},
+    {ResourceId{966}, ResourceId{1004}, ResourceId{921}},
+    {ResourceId{934}, ResourceId{1003}, ResourceId{919}},
+    {ResourceId{948}, ResourceId{1000}, ResourceId{920}},
+    {ResourceId{950}, ResourceId{1001}, ResourceId{917}},
+    {ResourceId{952}, ResourceId{1002}, ResourceId{918}},
 }};
 constexpr ResourceId offeredLook{958};
 constexpr ResourceId selectedRing{970};
@@ -58,6 +60,19 @@ BoosterRow::BoosterRow(Node* panel, Hooks hooks) : hooks_(std::move(hooks)) {
         seat.container = nodeIn(panel, seatEntries.at(i).seat);
         seat.button = onTap(seat.container, seatEntries.at(i).seat, [this, &seat] { tapped(seat); }, {.click = false});
         seat.freeBadge = nodeIn(seat.container, seatEntries.at(i).freeBadge);
+    }
+}
+
+void BoosterRow::InitActEbco() {
+    for (std::size_t i = 0; i < seats_.size(); ++i) {
+        seats_.at(i).idle = runTimeline(seats_.at(i).container, seatEntries.at(i).idle);
+        seats_.at(i).idle.pose(0);
+    }
+}
+
+void BoosterRow::startIdle(Frames frames) {
+    for (const Seat& seat : seats_) {
+        if (seat.button->enabled()) seat.idle.loop(frames.first, frames.last);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/ui/layout.h"
+#include "engine/anim/timeline.h"
 #include "engine/ui/widget.h"
 #include "home/level_start/start_boosters.h"
 
@@ -16,6 +18,11 @@ public:
     };
 
     BoosterRow(engine::Node* panel, Hooks hooks);
+
+    /// Stills the seats' timelines.
+    void InitActEbco();
+    /// Each seat that takes taps sways in its idle loop.
+    void startIdle(Frames frames);
 
     /// Fills the slots afresh, and restores the remembered choices and the free grants.
     void show(const BoosterSlots& slots);
@@ -43,6 +50,7 @@ private:
         engine::Node* container = nullptr;
         engine::Widget* button = nullptr;
         engine::Node* freeBadge = nullptr;
+        engine::Timeline idle;
         bool offered = false;
         bool selected = false;
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/timeline.h"
+
 #include "engine/ui/label.h"
 
 class BoosterRow;
@@ -9,6 +11,8 @@ class BoosterVideo {
 public:
     BoosterVideo(engine::Node* panel, BoosterRow& row);
 
+    /// Stills the gift's loop.
+    void InitActEbco();
     /// Shows the button as available or waiting, with its countdown.
     void updateMissingMarkState();
     /// The video was watched.
@@ -23,7 +27,11 @@ private:
 
     BoosterRow& row_;
     engine::Widget* button_;
+    engine::Widget* giftButton_;
+    engine::Widget* mark_;
     engine::Node* availableLook_;
     engine::Node* waitingLook_;
     engine::Label* countdown_;
+    engine::Timeline readyLook_;
+    bool looping_ = false;
 };

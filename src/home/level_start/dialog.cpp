@@ -24,12 +24,44 @@ constexpr ResourceId panelEntry{925}, closeButton{45};
 constexpr ResourceId titleLabel{421}, numberLabel{1018}, chooseLabel{1019}, dailyLabel{1021};
 constexpr ResourceId playBox{928}, videoBox{930}, playButton{470}, buttonLabel{933};
 constexpr ResourceId giftVideoButton{932}, twoBubblesButton{934}, twoBubblesLabel{935};
-constexpr ResourceId boxHint{1024};
+constexpr ResourceId hintBox{1022}, boxHint{1024};
+constexpr ResourceId videoBoxTimeline{915};
+constexpr Frames videoBoxLoop{0, 63};
+
+/// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
+/// that sways it while it takes taps.
+constexpr std::array<std::pair<ResourceId, ResourceId>, 2> otherSeats{{
+    {ResourceId{956}, ResourceId{916}},  // the booster video
+    {ResourceId{944}, ResourceId{922}},  // the super sight, never offered
+}};
+constexpr Frames seatIdle{65, 203};
+
+constexpr std::string_view hintRig = "boo_sickleave/due_cuit/bok_kaki_xilin1.skel";
+constexpr Vec2 hintBuiltAt{-30, -65}, hintShownAt{0, -100};
+constexpr float hintBuiltScale = 0.85f, hintShownScale = 1.2f;
+
+constexpr std::string_view videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
+constexpr std::string_view videoBadgePlace = "button_icon";
+constexpr Vec2 videoBadgeOffset{0, -12};
+constexpr float giftVideoBadgeScale = 0.9f, twoBubblesBadgeScale = 1;
+
+/// The frame grows a little when the video buttons stand below the boosters.
+constexpr std::array frames{ResourceId{132}, ResourceId{937}};
+constexpr std::string_view framePicture = "frame_picture";
+constexpr Size frameWithVideos{673, 939}, frameWithoutVideos{673, 909};
+
+/// Where the title and the number stand, by the number of digits of the level number.
+struct TitlePlace {
+    float title;
+    float number;
+};
+constexpr std::array<TitlePlace, 3> titlePlaces{{{-21.08f, 82.29f}, {-29.08f, 74.29f}, {-36.08f, 67.29f}}};
+constexpr float titleY = 505;
 
 constexpr TextId levelCaption{8}, playCaption{13}, chooseCaption{232}, giftVideoCaption{472}, twoBubblesCaption{478},
     boxHintCaption{480};
-constexpr Size titleBox{200, 68};
-constexpr float titleGap = 12;
+constexpr Size titleBox{200, 59};
+constexpr float titleGap = 6;
 
 constexpr int firstBoxLevel = 10;
 constexpr int firstLevelWithVideos = 20;
@@ -52,10 +84,25 @@ GameCreationLayer::GameCreationLayer()
       row_(panel_, {.guideTakesTap = [this](ShowBuyToolType kind) { return guide_.takesTap(kind); },
                     .sell = [this](ShowBuyToolType kind) { home().YoursBuyToolKeyPanel(kind); }}),
       boosterVideo_(panel_, row_),
-      guide_(panel_, row_),
+      guide_(this, panel_, row_),
       hardFrame_(panel_),
       spareOffers_(panel_, row_, guide_) {
     bindButtons();
+    hint_ = nodeIn(panel_, hintBox)->add<Rig>(hintRig);
+    hint_->setPosition(hintBuiltAt);
+    hint_->setScale(hintBuiltScale);
+    hint_->loop("play");
+    addVideoBadge(nodeIn(panel_, videoBox, giftVideoButton), giftVideoBadgeScale);
+    addVideoBadge(nodeIn(panel_, videoBox, twoBubblesButton), twoBubblesBadgeScale);
+}
+
+void GameCreationLayer::addVideoBadge(Node* button, float scale) {
+    Node* place = nodeIn(button, videoBadgePlace);
+    place->setVisible(false);
+    auto* badge = button->add<Rig>(videoBadgeRig);
+    badge->setPosition(place->position() + videoBadgeOffset);
+    badge->setScale(scale);
+    badge->loop("animation");
 }
 
 void GameCreationLayer::bindButtons() {
@@ -77,6 +124,14 @@ void GameCreationLayer::bindButtons() {
 void GameCreationLayer::InitActEbco() {
     Popup::InitActEbco();
     guide_.DelightedPlayLayerGuide();
+    videoBoxLook_ = runTimeline(nodeIn(panel_, videoBox), videoBoxTimeline);
+    videoBoxLook_.pose(0);
+    boosterVideo_.InitActEbco();
+    row_.InitActEbco();
+    for (std::size_t i = 0; i < otherSeats.size(); ++i) {
+        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).first), otherSeats.at(i).second);
+        seatIdles_.at(i).pose(0);
+    }
 }
 
 GameMetreLevelModifier& GameCreationLayer::home() const {
@@ -127,15 +182,24 @@ void GameCreationLayer::updateBird() {
 void GameCreationLayer::showTitle(int levelIndex) {
     Node* title = nodeIn(panel_, titleLabel);
     auto* number = nodeIn<Label>(panel_, numberLabel);
-    setNumber(number, levelIndex + 1);
+    const int levelNumber = levelIndex + 1;
+    setNumber(number, levelNumber);
+    const TitlePlace& place = titlePlaces.at(levelNumber < 10 ? 0 : levelNumber < 100 ? 1 : 2);
+    // A language that reads from the right puts the number first.
     const float forward = readsRightToLeft() ? -1 : 1;
-    title->setX(-forward * (number->box().size.width + titleGap) / 2);
-    number->setX(forward * (title->box().size.width + titleGap) / 2);
+    title->setPosition({forward * place.title, titleY});
+    number->setPosition({forward * place.number, titleY});
+    // A title that fills its box in a long language would run into the number: it gives way.
+    fitToBox(title, titleBox);
+    const float room = 2 * (place.number - number->box().size.width / 2 - titleGap - place.title);
+    if (title->box().size.width > room) title->setScale(title->scaleX() * room / title->box().size.width);
     setAllVisible({title, number}, !dailyLevel_);
     nodeIn(panel_, dailyLabel)->setVisible(dailyLevel_);
 }
 
 void GameCreationLayer::showHint() {
+    hint_->setPosition(hintShownAt);
+    hint_->setScale(hintShownScale);
     const int levelsToBox = firstBoxLevel - UserData::getLevelEnum();
     Node* hint = nodeIn(panel_, boxHint);
     hint->setVisible(levelsToBox > 0);
@@ -149,6 +213,10 @@ bool GameCreationLayer::showPlayButtons() {
     nodeIn(panel_, videoBox)->setVisible(withVideo);
     nodeIn(panel_, videoBox, giftVideoButton)->setVisible(!twoBubbles);
     nodeIn(panel_, videoBox, twoBubblesButton)->setVisible(twoBubbles);
+    if (withVideo) videoBoxLook_.loop(videoBoxLoop.first, videoBoxLoop.last);
+    for (const ResourceId frame : frames) {
+        nodeIn(panel_, frame, framePicture)->setSize(withVideo ? frameWithVideos : frameWithoutVideos);
+    }
     return withVideo;
 }
 
@@ -157,6 +225,11 @@ void GameCreationLayer::showLateSpine() {
     spareOffers_.showLateGuide();
     LevelStartKey::openings.add(1);
     hardFrame_.greet();
+    row_.startIdle(seatIdle);
+    for (std::size_t i = 0; i < otherSeats.size(); ++i) {
+        const NodeName seat(otherSeats.at(i).first);
+        if (nodeIn<Widget>(panel_, seat, seat)->enabled()) seatIdles_.at(i).loop(seatIdle.first, seatIdle.last);
+    }
 }
 
 void GameCreationLayer::updateTime() {

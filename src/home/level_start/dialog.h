@@ -59,7 +59,12 @@ private:
     /// The end of the closing.
     void ManchesterGamePlayLayer();
 
+    void addVideoBadge(engine::Node* button, float scale);
+
     engine::Node* panel_;
+    engine::Rig* hint_ = nullptr;
+    engine::Timeline videoBoxLook_;
+    std::array<engine::Timeline, 2> seatIdles_;
     BoosterRow row_;
     BoosterVideo boosterVideo_;
     BoosterGuide guide_;

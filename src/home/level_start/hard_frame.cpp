@@ -10,23 +10,39 @@ constexpr ResourceId normalBackground{132};
 constexpr std::array hardLook{ResourceId{937}, ResourceId{938}, ResourceId{940}};
 constexpr std::array skullButtons{ResourceId{941}, ResourceId{942}};
 constexpr std::string_view skullRig = "boo_sickleave/he_brace/skull.skel";
-constexpr Vec2 lowPerch{-270, -257.98f};
-constexpr Vec2 highPerch{-270, 100.02f};
+constexpr ResourceId leftSkullPlace{943};
+constexpr int leftSkullZ = -1;
+constexpr Vec2 rightSkullPlace{70, 270};
+
+/// Where the left button and its skull stand, with the row of video buttons below them or without it.
+struct Perch {
+    Vec2 button;
+    Vec2 skull;
+    float skullScale;
+};
+constexpr Perch lowPerch{{-270, -257.98f}, {35, -367}, 1.34f};
+constexpr Perch highPerch{{-270, 100.02f}, {35, -150}, 0.85f};
 
 }  // namespace
 
 HardFrame::HardFrame(Node* panel) : panel_(panel) {
     for (const Side side : {left, right}) {
         buttons_.at(side) = onTap(panel, skullButtons.at(side), [this, side] { YoursKeyHardLogoTouch(side); });
-        skulls_.at(side) = buttons_.at(side)->add<Rig>(skullRig);
-        skulls_.at(side)->setPosition(buttons_.at(side)->size().centre());
     }
+    skulls_[left] = nodeIn(panel, leftSkullPlace)->add<Rig>(skullRig);
+    skulls_[left]->setZOrder(leftSkullZ);
+    skulls_[right] = buttons_[right]->add<Rig>(skullRig);
+    skulls_[right]->setPosition(rightSkullPlace);
+    skulls_[right]->play("open_r");
 }
 
 void HardFrame::show(bool hard, bool wideButtons) {
     nodeIn(panel_, normalBackground)->setVisible(!hard);
     for (const ResourceId part : hardLook) nodeIn(panel_, part)->setVisible(hard);
-    buttons_[left]->setPosition(wideButtons ? highPerch : lowPerch);
+    const Perch& perch = wideButtons ? highPerch : lowPerch;
+    buttons_[left]->setPosition(perch.button);
+    skulls_[left]->setPosition(perch.skull);
+    skulls_[left]->setScale(perch.skullScale);
     for (Rig* skull : skulls_) skull->setVisible(false);
 }
 

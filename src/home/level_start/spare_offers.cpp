@@ -29,6 +29,7 @@ constexpr std::array giftOrder{Kind::superSight, Kind::superSwap,  Kind::lightni
 constexpr float unwrapSeconds = 0.8f, leapSeconds = 0.3f, restSeconds = 0.4f;
 constexpr float leapHeight = 200, wrappedScale = 0.3f;
 constexpr float watchFingerScale = 1.3f, openFreeFingerScale = 1.5f;
+constexpr Vec2 watchFinger{360, 700}, openFreeFinger{370, 600};
 
 int drawGiftValue(const std::vector<Kind>& offered) {
     std::vector<int> values;
@@ -48,7 +49,7 @@ SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
       openFreeButton_(
           onTap(nodeIn(panel, openFreePanel), videoButton, [this] { onConvexQuickFreeTouch(); }, {.click = false})),
       gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)) {
-    onTap(panel, sightSeat, [this] { onBtnSightAlias(); });
+    onTap(nodeIn(panel, sightSeat), sightSeat, [this] { onBtnSightAlias(); });
 }
 
 void SpareOffers::reset() {
@@ -66,11 +67,11 @@ void SpareOffers::showLateGuide() {
     if (guide_.isShown()) return;
     if (watchButton_->enabled() && !gift_->visible() && !LevelStartKey::watchGuideShown.get()) {
         LevelStartKey::watchGuideShown.set(true);
-        guide_.showOffer(nodeIn(panel_, watchBox), watchFingerScale, true, [this] { onBtnWatchFlash(); });
+        guide_.showOffer(nodeIn(panel_, watchBox), watchFinger, watchFingerScale, true, [this] { onBtnWatchFlash(); });
         offerGuided_ = true;
     } else if (gift_->visible() && !LevelStartKey::openFreeGuideShown.get()) {
         LevelStartKey::openFreeGuideShown.set(true);
-        guide_.showOffer(nodeIn(panel_, openFreePanel), openFreeFingerScale, false,
+        guide_.showOffer(nodeIn(panel_, openFreePanel), openFreeFinger, openFreeFingerScale, false,
                          [this] { onConvexQuickFreeTouch(); });
         offerGuided_ = true;
     }

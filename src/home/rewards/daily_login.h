@@ -19,6 +19,7 @@ public:
 
     /// Puts the button below the piggy bank, or in its place.
     void placeButton();
+    bool buttonShown() const { return button_->visible(); }
     /// Every second.
     void tick();
 

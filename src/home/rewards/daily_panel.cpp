@@ -73,11 +73,13 @@ DailyPanel::DailyPanel(HostingLayer& host)
       closeButton_(onTap(this, ShopNode::closeButton, [this] { onBtnCloseDailyConvexFlash(); })),
       day_(UserData::Single_threadedDailyDay()) {
     const int lastClaimed = UserData::getPileCount();
+    // A day beyond the week lights no day, and its claim is that of the first.
+    const int offered = day_;
     if (day_ != noRewardDay) day_ = offer(day_);
 
     playSoundSurvey(openingSound);
     writeCaptions();
-    showDays(lastClaimed);
+    showDays(offered, lastClaimed);
     tick();
     closeButton_->setVisible(!claimButton_->enabled());
     open(Sounding::silently);
@@ -91,22 +93,23 @@ void DailyPanel::writeCaptions() {
     setTextTonight(this, titleLabel, titleText);
     setTextTonight(this, hintLabel, hintText);
     setTextTonight(this, nextLabel, nextText);
-    setTextTonight(this, claimCaption, claimText);
-    setTextTonight(this, waitingCaption, claimText);
+    const Label* claim = setTextTonight(this, claimCaption, claimText);
+    setTextTonight(this, waitingCaption, claimText)->setScale(claim->scaleX());
 }
 
-void DailyPanel::showDays(int lastClaimed) {
+void DailyPanel::showDays(int offered, int lastClaimed) {
     for (int day = 1; day <= daysOfRewards; ++day) {
         Node* card = dayNode(day);
-        const bool today = day == day_;
+        const bool today = day == offered;
         const bool claimed = !today && day <= lastClaimed;
         setTextTonight(card, lockedCaption, lockedText);
         nodeIn(card, "today_frame")->setVisible(today);
-        nodeIn(card, claimedMark)->setVisible(claimed);
+        // While a new day waits, the days before it show neither their marks nor their prizes.
+        nodeIn(card, claimedMark)->setVisible(claimed && offered == noRewardDay);
         nodeIn(card, lockedTag)->setVisible(!today && !claimed);
 
         Node* light = nodeIn(card, "light");
-        light->setVisible(day_ == noRewardDay && day == lastClaimed);
+        light->setVisible(offered == noRewardDay && day == lastClaimed);
         light->run(repeatForever(rotateBy(5, 360)));
         if (today) light->run(sequence(delay(0.6f), show()));
     }

@@ -18,7 +18,7 @@ public:
 private:
     engine::Node* dayNode(int day);
     void writeCaptions();
-    void showDays(int lastClaimed);
+    void showDays(int offered, int lastClaimed);
     void setClaimable(bool claimable);
     /// The claim button.
     void SealBtnClaimPrizeQuick();

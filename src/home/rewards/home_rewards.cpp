@@ -8,7 +8,6 @@
 #include "engine/ui/label.h"
 #include "home/home_layer.h"
 #include "home/shell/tab_bar.h"
-#include "home/shell/top_bar.h"
 #include "shop/free_coins/free_coin_rules.h"
 
 using namespace engine;
@@ -19,6 +18,8 @@ constexpr ResourceId clockLabel{238};
 constexpr std::string_view dotRig = "boo_sickleave/boo_fifth/red_dot2.skel";
 constexpr std::string_view jarSparkle = "software/butt_hang.plist";
 constexpr Vec2 storeCoinIcon{35.2f, 1178.04f};
+/// Where the coins of a video start that nothing asked for, and those of the rows while the lives shop is up.
+constexpr Vec2 overLivesShop{328.38f, 725.7f};
 constexpr int tabZ = 0, popupZ = 3;
 constexpr int flyingCoins = 12;
 
@@ -50,10 +51,13 @@ FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(bool& built) {
     // One that is closing, or closed and leaving, is not reused.
     built = !openPage();
     if (!built) return page_;
-    FreeCoinsPage::Options options{.jarSparkle = jarSparkle,
-                                   .enterBallDrop = [this] { enterBallDrop(); },
-                                   .giftTaken = [this] { showTabMarks(); },
-                                   .closed = [this] { home_.closeNewPinkBtnLifeboat(); }};
+    FreeCoinsPage::Options options{
+        .jarSparkle = jarSparkle,
+        .enterBallDrop = [this] { enterBallDrop(); },
+        .giftTaken = [this] { showTabMarks(); },
+        .closed = [this] { home_.closeNewPinkBtnLifeboat(); },
+        .rowCoinsFrom =
+            [this] { return isShown(home_.popups().livesShop) ? overLivesShop : VideoRewardPanel::coinsPlace; }};
     page_ = home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)));
     return page_;
 }
@@ -89,6 +93,11 @@ void HomeRewards::refreshCoins() {
     if (page_) page_->refreshCoins();
 }
 
+void HomeRewards::holdButtons(bool held) {
+    if (VideoRewardPanel* panel = videoRewards_.panel(); panel && panel->isOpen()) panel->holdButtons(held);
+    if (page_) page_->holdClose(held);
+}
+
 void HomeRewards::updateBird() {
     if (page_) page_->updateBird();
 }
@@ -118,15 +127,18 @@ void HomeRewards::payUnclaimedVideo() {
             home_.SkirtLivesState();
         });
     }
-    panel.showCoins(unclaimedVideoCoins(), [this] {
-        if (FreeCoinsPage* page = openPage()) return page->SourceUpToAuthenticationState();
-        payUnclaimedVideo();
-    });
+    panel.showCoins(
+        unclaimedVideoCoins(),
+        [this] {
+            if (FreeCoinsPage* page = openPage()) return page->SourceUpToAuthenticationState();
+            payUnclaimedVideo();
+        },
+        overLivesShop);
 }
 
 void HomeRewards::payCoins(Vec2 from, int coins, Callback landed) {
-    Vec2 counter = pageOnScreen() ? FreeCoinsPage::coinIcon : HomeTopBar::coinIcon;
-    if (isShown(home_.popups().coinStore)) counter = storeCoinIcon;
+    // Video coins fly to the corner of the free-coins page's counter, or to the coin store's while that shows.
+    const Vec2 counter = isShown(home_.popups().coinStore) ? storeCoinIcon : FreeCoinsPage::coinIcon;
     home_.CoffeeGoldAni(from, counter, coins, flyingCoins, std::move(landed));
 }
 

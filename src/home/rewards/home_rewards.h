@@ -27,9 +27,12 @@ public:
 
     /// The piggy-bank button has come or gone: moves the buttons below it.
     void placeButtons() { daily_.placeButton(); }
+    bool dailyButtonShown() const { return daily_.buttonShown(); }
     /// Every second: the free gift, the free drops and the daily countdown.
     void tick();
     void refreshCoins();
+    /// While coins fly in, the buttons of the video-reward panel and the page's close button wait.
+    void holdButtons(bool held);
     void updateBird();
     /// While the free-coins page or the video-reward panel is on screen.
     bool blocksBackKey() const { return pageOnScreen() || videoRewards_.panelShown(); }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/anim/timeline.h"
 #include "engine/ui/widget.h"
 
 class GameMetreLevelModifier;
 
-/// A shortcut in the left column to the free-coins popup, with the free gift's countdown. Its corner stays hidden,
-/// so no player sees it.
+/// A shortcut in the left column to the free-coins popup, with the free gift's countdown. It shows while ads are
+/// allowed and the player has reached level 9.
 class FreeGiftCorner {
 public:
     explicit FreeGiftCorner(GameMetreLevelModifier& home);
@@ -17,7 +18,12 @@ public:
     void updateBird();
 
 private:
+    void place();
+
+    GameMetreLevelModifier& home_;
     engine::Node* corner_;
     engine::Widget* button_;
+    engine::Timeline readyLook_;
     bool counting_ = false;
+    bool piggyShown_ = false;
 };

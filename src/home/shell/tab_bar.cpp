@@ -41,6 +41,10 @@ constexpr std::array<TabDesign, 4> designs{{
 constexpr float restingY = 95;
 constexpr float selectedY = 140;
 constexpr float glideSecondsPerUnit = 0.001f;
+/// The marks on the farm and free-coins tabs stand a little further out on a selected tab.
+constexpr Vec2 selectedMarkPlace{85, 85}, restingMarkPlace{80, 80};
+constexpr std::array<std::pair<Tab, std::string_view>, 2> tabMarks{
+    {{Tab::farm, "farm_dot"}, {Tab::freeCoins, "dot_place"}}};
 
 constexpr Color lockedTint{130, 130, 130};
 constexpr int firstLevelWithFreeCoins = 9;
@@ -131,6 +135,12 @@ void TabBar::slideTo(Node* page, float direction) {
 
 void TabBar::updateBottomHowState(Tab selected) {
     const TabDesign& design = designs.at(indexOf(selected));
+    for (const auto& [tab, name] : tabMarks) {
+        // The farm adds its mark after the bar's first layout, and places it as a resting one.
+        if (Node* mark = button(tab)->find(name)) {
+            mark->setPosition(tab == selected ? selectedMarkPlace : restingMarkPlace);
+        }
+    }
     for (const Tab tab : tabsInOrder) {
         Widget* tabButton = button(tab);
         tabButton->setEnabled(isUnlocked(tab) && tab != selected);

@@ -14,11 +14,12 @@ struct FreeCoinRules {
 /// Until the free gift is ready; 0 or less once it is.
 int freeGiftSecondsLeft();
 
-/// The coins that show in the gift jar: one more every half minute, and all of them when the gift is ready.
+/// The coins that show in the gift jar: one more every half minute, and all of them when the gift is ready. A jar
+/// just emptied stands at −1, below the 0 it reaches half a minute later.
 constexpr int jarLevel(int secondsLeft) {
     if (secondsLeft <= 0) return FreeCoinRules::giftCoins;
     const int level = FreeCoinRules::giftCoins - 1 - secondsLeft / 30;
-    return level > 0 ? level : 0;
+    return level > -1 ? level : -1;
 }
 
 /// What a row's video pays: 4 to 30 coins, mostly few.

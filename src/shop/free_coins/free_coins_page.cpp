@@ -146,6 +146,10 @@ void FreeCoinsPage::StationBtnPlaySockCoinsAndMoreLayerTouch(Row which) {
     }
 }
 
+void FreeCoinsPage::holdClose(bool held) {
+    closeButton_->setEnabled(!held);
+}
+
 void FreeCoinsPage::takeGift() {
     saveTogether([this] {
         if (!gift_.take()) return;
@@ -188,7 +192,7 @@ void FreeCoinsPage::SourceUpToAuthenticationState() {
     showProgress();
 
     VideoRewardPanel& panel = rewards_.RetrieveFreeCollectLayer();
-    if (!bonus) return panel.showCoins(drawVideoCoins(engine::random()), next);
+    if (!bonus) return panel.showCoins(drawVideoCoins(engine::random()), next, options_.rowCoinsFrom());
     panel.showColourBubble(next);
     if (options_.boostersChanged) options_.boostersChanged();
 }
@@ -196,5 +200,6 @@ void FreeCoinsPage::SourceUpToAuthenticationState() {
 void FreeCoinsPage::SourceUpToAuthenticationState2() {
     Key::freeCoinsVideosEver.add(1);
     rewards_.RetrieveFreeCollectLayer().showCoins(drawVideoCoins(engine::random()),
-                                                  again(&FreeCoinsPage::SourceUpToAuthenticationState2));
+                                                  again(&FreeCoinsPage::SourceUpToAuthenticationState2),
+                                                  options_.rowCoinsFrom());
 }

@@ -16,6 +16,8 @@ public:
         engine::Callback boostersChanged = {};
         engine::Callback giftTaken = {};  ///< The countdown has started again.
         engine::Callback closed = {};
+        /// Where the coins of a row's later videos start.
+        std::function<engine::Vec2()> rowCoinsFrom = [] { return VideoRewardPanel::coinsPlace; };
     };
     enum class Form { popup, tab };
 
@@ -29,6 +31,8 @@ public:
     /// Every second.
     void runTime() { gift_.tick(); }
     void refreshCoins();
+    /// While coins fly in, the close button waits.
+    void holdClose(bool held);
     void updateBird();
 
     /// Pays a video of the first row: coins, or the day's colour bubble.

@@ -31,21 +31,36 @@ void GiftRow::show() {
     jar_->stopAllActions();
     level_ = showCountdown();
     showLevel();
+    const bool full = level_ == FreeCoinRules::giftCoins;
+    jar_->play(full ? "panel_open" : "collect");
+    jar_->queueLoop(full ? "full" : "collect2");
+    if (full) sparkle();
 }
 
 void GiftRow::tick() {
     const int level = showCountdown();
     if (level == std::exchange(level_, level)) return;
     jar_->stopAllActions();
-    if (level == FreeCoinRules::giftCoins) return showLevel();
     sparkle();
-    jar_->after(coinFallSeconds, [this] { showLevel(); });
+    if (level == FreeCoinRules::giftCoins) {
+        showLevel();
+        return jar_->loop("full");
+    }
+    if (level <= 0) jar_->loop("empty");
+    jar_->after(coinFallSeconds, [this] {
+        showLevel();
+        jar_->play("collect");
+        jar_->queueLoop("collect2");
+    });
 }
 
 bool GiftRow::take() {
     if (freeGiftSecondsLeft() > 0) return false;
     Key::freeGiftStamp.set(getAllRewrite() - 1);
-    show();
+    jar_->stopAllActions();
+    showCountdown();
+    // The jar empties now; the next tick finds it at -1 and lets the first coin fall.
+    level_ = 0;
     jar_->play("touch");
     jar_->queue("empty");
     return true;
@@ -63,12 +78,7 @@ int GiftRow::showCountdown() {
 }
 
 void GiftRow::showLevel() {
-    setNumber(nodeIn<Label>(row_, levelLabel), level_);
-    if (level_ == 0) return jar_->loop("empty");
-    const bool full = level_ == FreeCoinRules::giftCoins;
-    jar_->play(full ? "panel_open" : "collect");
-    jar_->queueLoop(full ? "full" : "collect2");
-    if (full) sparkle();
+    setNumber(nodeIn<Label>(row_, levelLabel), std::max(level_, 0));
 }
 
 void GiftRow::sparkle() {

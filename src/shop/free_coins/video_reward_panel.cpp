@@ -15,7 +15,6 @@ constexpr ResourceId panelLayout{251}, buttonEntry{253}, rewardBox{255}, amountL
 constexpr ResourceId lifeIcon{257}, colourBubbleIcon{258}, limitNote{259}, limitLabel{260};
 constexpr std::string_view coinsIcon = "coins", captionLabel = "text";
 constexpr TextId titleText{36}, watchText{298};
-constexpr Vec2 coinsPlace{327.44f, 759.25f};
 constexpr int panelZ = 12, watchAgainPlacement = 8;
 constexpr float collectDelay = 1.0f / 3;
 
@@ -31,12 +30,12 @@ VideoRewardPanel::VideoRewardPanel(PayCoins pay, PopupStyle style)
     open();
 }
 
-void VideoRewardPanel::showCoins(int coins, Callback again) {
+void VideoRewardPanel::showCoins(int coins, Callback again, Vec2 flyFrom) {
     // Coins that are still waiting for the button are shown and paid together with these.
     coinsOwed_ += coins;
     showPrize(coinsIcon, coinsOwed_);
     next_ = std::move(again);
-    if (step_ == Step::watchAgain) return flyCoins();
+    if (step_ == Step::watchAgain) return flyCoins(flyFrom);
     enter(Step::collectCoins);
 }
 
@@ -83,6 +82,12 @@ void VideoRewardPanel::payWaitingCoins() {
     if (coinsOwed_ > 0) pay_(coinsPlace, std::exchange(coinsOwed_, 0), {});
 }
 
+void VideoRewardPanel::holdButtons(bool held) {
+    button_->setEnabled(!held);
+    closeButton_->setEnabled(!held);
+    if (!held) closeButton_->setVisible(true);
+}
+
 void VideoRewardPanel::enter(Step step) {
     step_ = step;
     setTextTonight(button_, captionLabel, step == Step::watchAgain ? watchText : ShopText::ok);
@@ -91,12 +96,12 @@ void VideoRewardPanel::enter(Step step) {
     closeButton_->setVisible(step == Step::watchAgain);
 }
 
-void VideoRewardPanel::flyCoins() {
+void VideoRewardPanel::flyCoins(Vec2 from) {
     if (coinsOwed_ == 0) return enter(Step::watchAgain);
     setTextTonight(button_, captionLabel, watchText);
     button_->setEnabled(false);
     closeButton_->setEnabled(false);
-    pay_(coinsPlace, std::exchange(coinsOwed_, 0), [panel = Weak<VideoRewardPanel>(this)] {
+    pay_(from, std::exchange(coinsOwed_, 0), [panel = Weak<VideoRewardPanel>(this)] {
         if (panel) panel->enter(Step::watchAgain);
     });
 }

@@ -14,8 +14,11 @@ public:
 
     // `again` is the reward of the next video that is asked for here.
 
-    /// The first coins wait for the button; those of later videos fly at once.
-    void showCoins(int coins, engine::Callback again);
+    /// Where the coins start that the button collects.
+    static constexpr engine::Vec2 coinsPlace{327.44f, 759.25f};
+
+    /// The first coins wait for the button; those of later videos fly at once, from `flyFrom`.
+    void showCoins(int coins, engine::Callback again, engine::Vec2 flyFrom = coinsPlace);
     /// The colour bubble is the player's already.
     void showColourBubble(engine::Callback again);
     /// The button calls `grant`, and closes the panel.
@@ -26,6 +29,8 @@ public:
     void showOfferPrize();
     /// Pays at once the coins that wait for the button.
     void payWaitingCoins();
+    /// While coins fly in, both buttons wait; afterwards the close button shows.
+    void holdButtons(bool held);
 
 private:
     /// What the button does next.
@@ -34,7 +39,7 @@ private:
     /// Shows `icon` alone, or no icon when it is empty.
     void showPrize(std::string_view icon, int amount, std::string_view pattern = "+%d");
     void enter(Step step);
-    void flyCoins();
+    void flyCoins(engine::Vec2 from = coinsPlace);
     /// The button.
     void MomentBtnWatchSorryTouch();
     /// The close button.
@@ -60,6 +65,7 @@ public:
     /// Removes it at once, paying what it has shown.
     void closeMovieCollectLayer();
     bool panelShown() const { return panel_ && panel_->isShown(); }
+    VideoRewardPanel* panel() const { return panel_; }
     const PayCoins& pay() const { return pay_; }
 
 private:
