@@ -187,6 +187,13 @@ TEST_P(BoxesTest, TwoVideosOpenIt) {
     EXPECT_FALSE(Key::idleBoxRunning.get());
 }
 
+TEST_P(BoxesTest, AVideoThatComesWhileItWaitsCountsForItWhoeverAskedForIt) {
+    freeOpeningUsed.set(true);
+    earnMilestoneBox();
+    watchVideo();
+    EXPECT_TRUE(game->textAt(timer).starts_with("00:29:5")) << game->textAt(timer);
+}
+
 TEST_P(BoxesTest, ABoughtBoxsClaimAppearsWholeAndAVideoOpenedOnePopsIn) {
     freeOpeningUsed.set(true);
     const auto claimScaleSoonAfter = [this](bool byVideo) {
