@@ -2,6 +2,7 @@
 #include "core/java/java_reports.h"
 #include "core/player/lives.h"
 #include "core/sounds.h"
+#include "drive/view.h"
 #include "home/boxes/box_prizes.h"
 #include "home/boxes/milestones.h"
 #include "home/boxes/progress_boxes.h"
@@ -184,6 +185,36 @@ TEST_P(BoxesTest, TwoVideosOpenIt) {
     claimBox();
     EXPECT_EQ(Key::coins.get(), 60);
     EXPECT_FALSE(Key::idleBoxRunning.get());
+}
+
+TEST_P(BoxesTest, AVideoThatComesWhileItWaitsCountsForItWhoeverAskedForIt) {
+    freeOpeningUsed.set(true);
+    earnMilestoneBox();
+    watchVideo();
+    EXPECT_TRUE(game->textAt(timer).starts_with("00:29:5")) << game->textAt(timer);
+}
+
+TEST_P(BoxesTest, ABoughtBoxsClaimAppearsWholeAndAVideoOpenedOnePopsIn) {
+    freeOpeningUsed.set(true);
+    const auto claimScaleSoonAfter = [this](bool byVideo) {
+        earnMilestoneBox(byVideo ? 20 : 10);
+        if (byVideo) {
+            game->moveClock(secondsPerHour - 600);
+            game->tap(video);
+            JavaReports::sendVideoWatched();
+        } else {
+            Key::coins.set(30);
+            hammer(buy);
+        }
+        game->wait(1.35);
+        const auto shown = drive::visibleNodesAt(claim);
+        return shown.size() == 1 ? shown.front()->scaleX() : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(claimScaleSoonAfter(false), 1);
+    claimBox();
+    const float popping = claimScaleSoonAfter(true);
+    EXPECT_GT(popping, 0.1f);
+    EXPECT_LT(popping, 1);
 }
 
 TEST_P(BoxesTest, ItOpensForNothingWhenTheHourEndsOnScreen) {

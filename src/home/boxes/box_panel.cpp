@@ -25,15 +25,24 @@ constexpr ResourceId boxButton{1683}, videoButton{1160}, claimEntry{1688}, claim
 constexpr ResourceId freeLabel{785}, priceLabel{147};
 constexpr TextId claimText{329};
 
+/// A caption with a box is fitted to it; one without keeps its size.
 struct Caption {
     ResourceId label;
     TextId text;
+    Size box{};
 };
 constexpr Caption captions[]{
-    {ShopNode::title, BoxText::starBox}, {ResourceId{333}, TextId{25}},   {ResourceId{353}, TextId{325}},
-    {ResourceId{343}, TextId{326}},      {ResourceId{1693}, TextId{327}}, {freeLabel, TextId{61}},
-    {ResourceId{1705}, TextId{328}},     {ResourceId{1686}, TextId{330}}, {claimCaption, claimText},
+    {ShopNode::title, BoxText::starBox},
+    {ResourceId{333}, TextId{25}, {180, 45}},
+    {ResourceId{353}, TextId{325}},
+    {ResourceId{343}, TextId{326}},
+    {ResourceId{1693}, TextId{327}, {280, 53}},
+    {freeLabel, TextId{61}, {90, 40}},
+    {ResourceId{1705}, TextId{328}},
+    {ResourceId{1686}, TextId{330}},
+    {claimCaption, claimText},
 };
+constexpr Size openCaptionBox{180, 50};
 
 constexpr Frames closingFrames{278, 300}, milestoneClosing{299, 300};
 constexpr float closingSeconds = 1.0f / 3, milestoneClosingSeconds = 1.0f / 30;
@@ -42,7 +51,7 @@ constexpr Frames starLeaving{225, 300}, milestoneLeaving{248, 300};
 /// After a claim: when the box bursts, and when the panel goes.
 constexpr float starBoxBursts = 2.0f / 3, milestoneBoxBursts = 1.0f / 3;
 constexpr float starPanelGoes = 1.25f, milestonePanelGoes = 13.0f / 15;
-constexpr float starBoxTakesTaps = 1.3f;
+constexpr float starBoxTakesTaps = 1.3f, claimAfterOpening = 1.3f;
 constexpr float idleStep = 0.016f, idlePeriod = 4;
 
 constexpr Sound arrivalSound{"zemko_pa_hou_step", SoundKind::ogg}, openingSound{"zemko_pa_min_factory", SoundKind::ogg};
@@ -53,6 +62,9 @@ constexpr float boxScale = 0.8f, slotIconSide = 108;
 constexpr BoolKey freeOpeningUsed{"avoi_model"};
 constexpr int openingPrice = 30, milestoneCoins = 60;
 constexpr int videoPlacement = 13;
+constexpr std::string_view videoIcon = "button_icon", videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
+constexpr Vec2 videoBadgeOffset{3, -12};
+constexpr float videoBadgeScale = 1.1f;
 
 Node* slotIn(Node* page, int number) {
     return nodeIn(page, threeSlots, fillIn("tool_%d", number));
@@ -93,6 +105,14 @@ GameTreasureLongestSubset::GameTreasureLongestSubset()
     onTap(openingPage_, ShopNode::buyButton, [this] { onTopologicalBuyTouch(); });
     onTap(openingPage_, videoButton, [this] { onBtnForeignTouch(); });
     setNumber(nodeIn<Label>(openingPage_, priceLabel), openingPrice);
+
+    // The video button wears the film badge in place of its icon.
+    Node* icon = nodeIn(openingPage_, videoButton, videoIcon);
+    icon->setVisible(false);
+    auto* badge = icon->parent()->add<Rig>(videoBadgeRig);
+    badge->setPosition(icon->position() + videoBadgeOffset);
+    badge->setScale(videoBadgeScale);
+    badge->loop("animation");
 }
 
 // Coming in.
@@ -130,7 +150,10 @@ void GameTreasureLongestSubset::reset() {
 }
 
 void GameTreasureLongestSubset::updateBird() {
-    for (const Caption& caption : captions) setTextTonight(this, caption.label, caption.text);
+    for (const Caption& caption : captions) {
+        Node* label = setTextTonight(this, caption.label, caption.text);
+        if (caption.box.width > 0) fitToBox(label, caption.box);
+    }
 }
 
 void GameTreasureLongestSubset::bringInStarBox() {
@@ -145,7 +168,7 @@ void GameTreasureLongestSubset::bringInStarBox() {
         idleCycle_ = true;
     });
     effects_->after(starBoxTakesTaps, [this] { phase_ = Phase::shut; });
-    setTextTonight(claimButton_, claimCaption, BoxText::open);
+    fitToBox(setTextTonight(claimButton_, claimCaption, BoxText::open), openCaptionBox);
     popClaimButton(1.2f);
 }
 
@@ -255,17 +278,20 @@ void GameTreasureLongestSubset::runtime() {
     sendStatistics("video_watched_treasure_box");
     setVideoModifierRead();
     cancelVideo(home_);
-    if (home_->boxes().milestoneBox().checkOpenIdleBox()) openMilestoneBox();
+    if (home_->boxes().milestoneBox().checkOpenIdleBox()) openMilestoneBox(true);
 }
 
-void GameTreasureLongestSubset::openMilestoneBox() {
+void GameTreasureLongestSubset::openMilestoneBox(bool byVideo) {
     phase_ = Phase::opening;
     cancelVideo(this);
     home_->boxes().milestoneBox().UpdateCharacterBoxBtnCould();
     showWaitingControls(false);
     effects_->after(0.5f, [this] { BuildLevelBoxAni(); });
-    effects_->after(1.3f, [this] { phase_ = Phase::revealed; });
-    popClaimButton(1.3f);
+    effects_->after(claimAfterOpening, [this] { phase_ = Phase::revealed; });
+    // Opened by a video, the claim button pops in; bought, it simply appears.
+    if (byVideo) return popClaimButton(claimAfterOpening);
+    claimButton_->setScale(1);
+    claimButton_->run(sequence(delay(claimAfterOpening), engine::show()));
 }
 
 void GameTreasureLongestSubset::BuildLevelBoxAni() {

@@ -63,7 +63,8 @@ private:
     /// Either close button.
     void GeneratingBtnOffTouch();
 
-    void openMilestoneBox();
+    /// Opens the milestone box: bought (or free), or by a video that ended its hour.
+    void openMilestoneBox(bool byVideo = false);
     /// The milestone box springs open.
     void BuildLevelBoxAni();
     void claim();

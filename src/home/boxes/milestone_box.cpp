@@ -26,6 +26,7 @@ constexpr Size captionRoom{120, 30};
 constexpr ResourceId choiceLayout{624}, playButton{627}, rays{630}, progressLabel{633};
 constexpr ResourceId choiceTitle{634}, targetLabel{635}, playCaption{636};
 constexpr TextId playText{266}, targetText{300};
+constexpr Size choiceTitleBox{300, 55};
 constexpr int choiceZ = 3;
 
 constexpr int waitSeconds = 3600, secondsPerVideo = 1800;
@@ -152,7 +153,7 @@ void MilestoneBox::EighthChoseBoxesCubeLayer(int target) {
     nodeIn(panel, rays)->run(repeatForever(rotateBy(5, 360)));
 
     const int completed = std::min(UserData::getJumperLevelId(), target);
-    setTextTonight(panel, choiceTitle, BoxText::levelBox);
+    fitToBox(setTextTonight(panel, choiceTitle, BoxText::levelBox), choiceTitleBox);
     setTextTonight(panel, playCaption, playText);
     setFilledCaption(nodeIn<Label>(panel, targetLabel), targetText, {target});
     nodeIn<Label>(panel, progressLabel)->setText(fillIn("%d / %d", completed, target));

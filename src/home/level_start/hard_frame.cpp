@@ -13,6 +13,7 @@ constexpr std::string_view skullRig = "boo_sickleave/he_brace/skull.skel";
 constexpr ResourceId leftSkullPlace{943};
 constexpr int leftSkullZ = -1;
 constexpr Vec2 rightSkullPlace{70, 270};
+constexpr Color heldSkullTint{213, 213, 213};
 
 /// Where the left button and its skull stand, with the row of video buttons below them or without it.
 struct Perch {
@@ -27,7 +28,15 @@ constexpr Perch highPerch{{-270, 100.02f}, {35, -150}, 0.85f};
 
 HardFrame::HardFrame(Node* panel) : panel_(panel) {
     for (const Side side : {left, right}) {
-        buttons_.at(side) = onTap(panel, skullButtons.at(side), [this, side] { YoursKeyHardLogoTouch(side); });
+        Widget* button = nodeIn<Widget>(panel, skullButtons.at(side));
+        buttons_.at(side) = button;
+        button->setTouchable(true);
+        // A held button darkens its skull with it.
+        button->setTouchHandler([this, side](Widget* pressed, TouchEvent event) {
+            if (event == TouchEvent::moved) return;
+            skulls_.at(side)->setColor(event == TouchEvent::began && pressed->enabled() ? heldSkullTint : Color{});
+            answerTap(pressed, event, [this, side] { YoursKeyHardLogoTouch(side); });
+        });
     }
     skulls_[left] = nodeIn(panel, leftSkullPlace)->add<Rig>(skullRig);
     skulls_[left]->setZOrder(leftSkullZ);

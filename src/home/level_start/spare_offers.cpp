@@ -27,7 +27,18 @@ constexpr int openFreePlacement = 23, doubleSeedsPlacement = 12;
 constexpr std::array giftOrder{Kind::superSight, Kind::superSwap,  Kind::lightning, Kind::addBubbles,
                                Kind::badBoon,    Kind::darkPowers, Kind::death};
 constexpr float unwrapSeconds = 0.8f, leapSeconds = 0.3f, restSeconds = 0.4f;
-constexpr float leapHeight = 200, wrappedScale = 0.3f;
+constexpr float leapHeight = 200;
+
+/// The lightning and the extra bubbles are drawn small, and are shown larger than the rest.
+struct GiftScales {
+    float wrapped;
+    float unwrapped;
+};
+constexpr GiftScales giftScales(int value) {
+    if (value <= 2) return {0.3f, 1};
+    if (value <= 4) return {0.8f, 2};
+    return {0.3f, 0.8f};
+}
 constexpr float watchFingerScale = 1.3f, openFreeFingerScale = 1.5f;
 constexpr Vec2 watchFinger{360, 700}, openFreeFinger{370, 600};
 
@@ -118,10 +129,12 @@ void SpareOffers::unwrapGift() {
     gift_->play("open");
 
     Node* icon = nodeIn(panel_, giftIcons, fillIn("props_%d", value));
-    icon->setScale(wrappedScale);
-    icon->run(
-        sequence(delay(unwrapSeconds), show(), spawn(scaleTo(leapSeconds, 1), jumpBy(leapSeconds, {}, leapHeight, 1)),
-                 call([this] { gift_->setVisible(false); }), delay(restSeconds), call([this] { busy_ = false; })));
+    const GiftScales scales = giftScales(value);
+    icon->setScale(scales.wrapped);
+    icon->run(sequence(delay(unwrapSeconds), show(),
+                       spawn(scaleTo(leapSeconds, scales.unwrapped), jumpBy(leapSeconds, {}, leapHeight, 1)),
+                       call([this] { gift_->setVisible(false); }), delay(restSeconds),
+                       call([this] { busy_ = false; })));
 }
 
 void SpareOffers::CostBtnWatchDoubleEnvironmentTouch(GameMetreLevelModifier& home) {
