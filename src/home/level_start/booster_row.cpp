@@ -38,8 +38,8 @@ constexpr ResourceId selectedCheck{978};
 constexpr ResourceId stockBox{971};
 constexpr ResourceId freeLabel{785};
 constexpr TextId freeCaption{61};
-// As high as the badge allows; a little wider than that, so that the longest word stays readable.
-constexpr Size freeCaptionBox{47, 17};
+// Its holder in the layout is drawn a little larger, so that the longest word stays readable.
+constexpr Size freeCaptionBox{42, 17};
 
 constexpr std::array<Vec2, 3> slotPositions{{{-207.54f, -123.78f}, {-69.21f, -123.78f}, {72.31f, -123.78f}}};
 constexpr int seatZ = 1;
