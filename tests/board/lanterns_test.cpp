@@ -137,6 +137,23 @@ TEST_F(BoardLanterns, TheTurnWaitsForTheLastLanternOfAChain) {
     EXPECT_EQ(rows(), Rows{"B B B B B B B B B B"});
 }
 
+TEST_F(BoardLanterns, OfThreeRedBlastsOnlyTheLastWaitsForTheTokensOfItsCovers) {
+    // A cover beside the left side shot, and then beside the right one, whose blast comes last.
+    for (const auto& [cover, seconds] : {std::pair{Cell{8, 1}, 1.26}, {Cell{8, 9}, 2.6}}) {
+        SCOPED_TRACE(cover.column);
+        Rows sketch = wall(9);
+        sketch[8].replace(2 * cover.column, 1, "B-");
+        play(sketch);
+        press("ry");
+        landAt({9, 5});
+        game->wait(seconds);
+        EXPECT_FALSE(board().isAccepting());
+        game->wait(0.8);
+        EXPECT_TRUE(board().isAccepting());
+        EXPECT_EQ(at(cover).sub, none);
+    }
+}
+
 TEST_F(BoardLanterns, GreenAndYellowLeaveTheTurnToAGreenLanternThatTheyReach) {
     Rows sketch = wall(5);
     sketch[1] = "B B B B B Lg B B B B B";

@@ -37,6 +37,8 @@ void bubbleRedAni(Board& board, Cell centre) {
 }  // namespace
 
 void bubbleBlast(Board& board, Cell centre, RedBlast look) {
+    // Each blast waits for the tokens of its own covers only: of three blasts at once, those of the last one.
+    board.turn.coverFlightEndTime = 0;
     playSoundSurvey(BlastSound::rings);
 
     const bool flames = look == RedBlast::flames;
