@@ -82,8 +82,10 @@ void ArraySceneWave::UpdateVar(float seconds) {
     if (secondClock_.add(seconds)) tickSecond();
     if (winPanelShows() && !isShown(popups().coinStore)) {
         winPanel_->runTime();
-    } else {
-        deliverWatchedVideo();
+    } else if (!deliverWatchedVideo() && RoosterVideoWatched()) {
+        // A video that ends after its offer has gone pays nothing, and must not pay the next request before that
+        // request's own video has been watched.
+        setVideoModifierRead();
     }
 }
 

@@ -44,9 +44,7 @@ void addVideoSymbol(Node* marker, Vec2 offset, float scale) {
 }
 
 void showCoinsIn(TextWidget* label) {
-    constexpr Size room{112, 44};
     setNumber(label, UserData::getAirportCount());
-    shrinkToBox(label, room);
 }
 
 void runInstead(Node* node, const Action& action) {

@@ -83,6 +83,29 @@ TEST_F(LevelPlayTest, PandaFollowsTheAimAndCriesAtFiveShots) {
     EXPECT_EQ(board().getRemainingBubbleCount(), 5) << "a shot left under the banner";
 }
 
+TEST_F(LevelPlayTest, OnlyTheStandingCentrePoseStandsAtTheWalkInPlace) {
+    play(plainLevel, walledLevel(9));
+    ShooterPanda& panda = scene().shooterPanda();
+    const auto shownX = [&] {
+        for (const auto& rig : panda.children()) {
+            if (rig->visible()) return rig->worldPosition().x;
+        }
+        return -1.0f;
+    };
+    const std::pair<GamePeopleType, float> moods[] = {{GamePeopleType::standing, 363},
+                                                      {GamePeopleType::crying, 360},
+                                                      {GamePeopleType::won, 360},
+                                                      {GamePeopleType::lost, 360}};
+    for (const auto& [mood, x] : moods) {
+        panda.updateMainlandState(mood);
+        EXPECT_FLOAT_EQ(shownX(), x) << static_cast<int>(mood);
+    }
+    panda.setPandaCry(true);
+    EXPECT_FLOAT_EQ(shownX(), 360);
+    panda.setPandaCry(false);
+    EXPECT_FLOAT_EQ(shownX(), 363);
+}
+
 TEST_F(LevelPlayTest, OverlappingBonusesEachCountOnce) {
     play(plainLevel, walledLevel(9));
     game->takeSounds();

@@ -98,6 +98,21 @@ TEST_F(Tools, TheSwapIsOfferedForAVideoAndLeavesTheBar) {
     EXPECT_EQ(Key::coins.get(), 5000);
 }
 
+TEST_F(Tools, AVideoThatEndsWithNobodyWaitingPaysNotTheNextRequest) {
+    allowVideos();
+    playWith("colour swap");
+    JavaReports::sendVideoWatched();
+    game->wait(0.5);
+    game->tap("swap_seat");
+    game->wait(0.5);
+    game->tap("swap_options/box_video_button");
+    game->wait(1.5);
+    EXPECT_FALSE(hud().toolUse.wasUsed(superSwap));
+    JavaReports::sendVideoWatched();
+    game->wait(1.5);
+    EXPECT_TRUE(hud().toolUse.wasUsed(superSwap));
+}
+
 TEST_F(Tools, OnceNoVideoIsReadyTheSwapOptionsVideoButtonBuysForCoins) {
     allowVideos();
     playWith("colour swap");

@@ -19,8 +19,9 @@ constexpr std::array<PoseRig, 3> poseRigs{{
      "cryPutHand3_2Ani"},
 }};
 constexpr Vec2 standingPlace{363, 276}, belowScreen{363, -276};
-/// The mirrored poses stand a little to the left of the others.
-constexpr float mirroredShift = -3;
+/// The mirrored poses stand a little to the left of the others, and so do the centre's crying, winning and losing
+/// poses, which never walk in with the standing one.
+constexpr float leftShift = -3;
 constexpr float throwSpeed = 2.5f, throwSeconds = 0.5f;
 constexpr int backToIdleTag = 1;
 
@@ -56,7 +57,7 @@ void ShooterPanda::turnTo(AimPose pose) {
 
 void ShooterPanda::throwBubble() {
     const PoseRig& rig = poseRigs[distanceFromCentre(pose_)];
-    showRigOfPose();
+    showRigOfPose(crying_);
     shown_->setTimeScale(throwSpeed);
     shown_->play(crying_ ? rig.cryingToss : rig.toss);
     after(
@@ -70,7 +71,7 @@ void ShooterPanda::setPandaCry(bool crying) {
 
 void ShooterPanda::updateMainlandState(GamePeopleType mood) {
     pose_ = AimPose::centre;
-    showRigOfPose();
+    showRigOfPose(mood != GamePeopleType::standing);
     switch (mood) {
         case GamePeopleType::standing: return shown_->loop(poseRigs.front().idle);
         case GamePeopleType::crying: return shown_->loop(poseRigs.front().cryingIdle);
@@ -81,15 +82,16 @@ void ShooterPanda::updateMainlandState(GamePeopleType mood) {
 
 void ShooterPanda::SiblingStandAni() {
     const PoseRig& rig = poseRigs[distanceFromCentre(pose_)];
-    showRigOfPose();
+    showRigOfPose(crying_);
     shown_->loop(crying_ ? rig.cryingIdle : rig.idle);
 }
 
-void ShooterPanda::showRigOfPose() {
+void ShooterPanda::showRigOfPose(bool centreApart) {
     stopActions(backToIdleTag);
     shown_ = rigs_[distanceFromCentre(pose_)];
     for (Rig* rig : rigs_) rig->setVisible(rig == shown_);
     shown_->setFlippedX(pose_ > AimPose::centre);
-    shown_->setPosition({pose_ > AimPose::centre ? mirroredShift : 0, 0});
+    const bool left = pose_ > AimPose::centre || (pose_ == AimPose::centre && centreApart);
+    shown_->setPosition({left ? leftShift : 0, 0});
     shown_->setTimeScale(1);
 }

@@ -39,7 +39,8 @@ public:
 private:
     /// The idle animation of the present pose.
     void SiblingStandAni();
-    void showRigOfPose();
+    /// `centreApart`: a centre pose other than the standing one.
+    void showRigOfPose(bool centreApart);
 
     std::array<engine::Rig*, 3> rigs_{};  // By how far the pose is from the centre.
     engine::Rig* shown_ = nullptr;
