@@ -167,6 +167,7 @@ TEST_F(BallDrop, AHostedFreeCoinsPopupHasThePromoPanelOverItUntilItCloses) {
     ASSERT_EQ(promo->zOrder(), 1);
     scene->showFreeWetPrizeMoreLayer();
     game->wait(0.5);
+    savePicture("ball_drop_free_coins");
     EXPECT_EQ(promo->zOrder(), 100);
     game->tap("page_header/close_button");
     game->wait(1);
