@@ -80,7 +80,7 @@ void FreeCoinsPage::show(Form form, bool announced) {
     if (options_.enterBallDrop) showFreeDrops();
 
     placeRows();
-    gift_.show(form == Form::popup);
+    gift_.show(options_.jarRestsOnShowing);
     showProgress();
     refreshCoins();
     updateBird();

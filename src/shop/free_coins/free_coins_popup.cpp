@@ -22,7 +22,7 @@ constexpr PopupStyle rewardStyle{.opening = {0, 28}, .closing = {182, 192}, .clo
 
 GameFreeCoinsAndPutIl::GameFreeCoinsAndPutIl()
     : VideoRewards(nullptr, std::bind_front(&GameFreeCoinsAndPutIl::CoffeeGoldAni, this), rewardStyle),
-      FreeCoinsPage(*this, {.jarSparkle = "compile/zemko_pashe_keyboard.plist"}) {
+      FreeCoinsPage(*this, {.jarSparkle = "compile/zemko_pashe_keyboard.plist", .jarRestsOnShowing = true}) {
     openPanelsIn(this);
 }
 
