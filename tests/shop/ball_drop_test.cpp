@@ -3,9 +3,11 @@
 #include <map>
 
 #include "app/transition_scene.h"
+#include "core/clock.h"
 #include "core/java/java_reports.h"
 #include "core/player/keys.h"
 #include "core/store_items.h"
+#include "engine/anim/rig.h"
 #include "engine/scene/stage.h"
 #include "online/promo/promo_button.h"
 #include "shop/bonus/drop_rules.h"
@@ -31,6 +33,12 @@ protected:
     /// Puts the falling ball just above a bin's floor.
     void steerInto(int bin) {
         node("drop_ball")->setPosition(node(("panel_" + std::to_string(bin + 1)).c_str())->position());
+    }
+    GameJackpotScene* scene() const {
+        for (engine::Node* child : engine::stage().scene()->children()) {
+            if (auto* layer = dynamic_cast<GameJackpotScene*>(child)) return layer;
+        }
+        return nullptr;
     }
     bool waitUntilReady() {
         return game->waitUntil([&] { return game->canTap("drop_button"); }, 40);
@@ -158,18 +166,26 @@ TEST_F(BallDrop, PurchasesReachTheCoinBarOnceAndOthersWaitForTheirScene) {
 
 TEST_F(BallDrop, AHostedFreeCoinsPopupHasThePromoPanelOverItUntilItCloses) {
     enter(2, 0);
-    GameJackpotScene* scene = nullptr;
-    for (engine::Node* child : engine::stage().scene()->children()) {
-        if (auto* layer = dynamic_cast<GameJackpotScene*>(child)) scene = layer;
-    }
+    GameJackpotScene* scene = this->scene();
     ASSERT_NE(scene, nullptr);
     engine::Node* promo = PartnerGameBtnSuppose::getInstance();
     ASSERT_EQ(promo->zOrder(), 1);
     scene->showFreeWetPrizeMoreLayer();
     game->wait(0.5);
+    savePicture("ball_drop_free_coins");
     EXPECT_EQ(promo->zOrder(), 100);
     game->tap("page_header/close_button");
     game->wait(1);
     EXPECT_EQ(promo->zOrder(), 1);
     EXPECT_NE(GameFreeCoinsAndPutIl::getInstance()->parent(), scene);
+}
+
+TEST_F(BallDrop, AHostedFreeCoinsPopupShowsAFillingJarAtRest) {
+    enter(2, 0);
+    Key::freeGiftStamp.set(getAllRewrite() - 100);
+    scene()->showFreeWetPrizeMoreLayer();
+    game->step();
+    auto* jar = dynamic_cast<engine::Rig*>(node("ui_1")->children().front().get());
+    ASSERT_NE(jar, nullptr);
+    EXPECT_EQ(jar->animation(), "collect2");
 }

@@ -165,6 +165,23 @@ TEST_F(Grants, ThePiggyBankIsEmptyBeforeItsPayoutIsCollected) {
     EXPECT_FALSE(popups().piggyPayout->isShown());
 }
 
+TEST_F(Grants, APayoutLaysTheHeldStoreOutAgainOnlyWhenItSwitchesTheBankOff) {
+    const IntKey timesLaidOut{"shopInTimes"};
+    for (const GameType type : scenes) {
+        for (const auto& [tier, laidOut] : {std::pair{1, 0}, std::pair{2, 1}}) {
+            enter(type);
+            Key::contentTier.set(tier);
+            scene->showStoreCoinsWorry();
+            Key::piggyActive.set(true);
+            Key::piggyGold.set(520);
+            const int before = timesLaidOut.get();
+            deliver(StoreItem::piggyBank);
+            EXPECT_EQ(timesLaidOut.get() - before, laidOut) << "tier " << tier;
+            EXPECT_EQ(Key::piggyActive.get(), tier < 2);
+        }
+    }
+}
+
 TEST_F(Grants, AnEmptiedPiggyBankKeepsItsCaption) {
     enter();
     Key::piggyActive.set(true);

@@ -95,7 +95,7 @@ void FreeCoinsPage::show(Form form, bool announced) {
     if (options_.enterBallDrop) showFreeDrops();
 
     placeRows();
-    gift_.show();
+    gift_.show(options_.jarRestsOnShowing);
     showProgress();
     refreshCoins();
     updateBird();
@@ -116,8 +116,8 @@ void FreeCoinsPage::placeRows() {
     fromTheTop.insert(giftFirst ? fromTheTop.begin() : fromTheTop.end(), Row::gift);
 
     row(Row::ballDrop)->setVisible(static_cast<bool>(options_.enterBallDrop));
-    // Without the ball drop, the three rows keep to the middle of the space for four.
-    float y = options_.enterBallDrop ? topRowY : topRowY - rowPitch / 2;
+    // Without the ball drop, the three rows take the top three places of four.
+    float y = topRowY;
     for (const Row which : fromTheTop) row(which)->setY(std::exchange(y, y - rowPitch));
 }
 

@@ -12,6 +12,7 @@ public:
 
     struct Options {
         std::string_view jarSparkle;
+        bool jarRestsOnShowing = false;       ///< A filling jar shows its idle loop at once, with no coin falling.
         engine::Callback enterBallDrop = {};  ///< Without it there is no such row.
         engine::Callback boostersChanged = {};
         engine::Callback giftTaken = {};  ///< The countdown has started again.

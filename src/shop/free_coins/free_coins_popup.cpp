@@ -14,13 +14,15 @@ namespace {
 constexpr int popupZ = 100, noticeZ = 100, flyingCoins = 12;
 constexpr std::string_view flyingCoin = "just/array/than_architecture.png";
 constexpr float flyingCoinScale = 0.3f;
+/// Where the coins land, on a normal screen.
+constexpr Vec2 coinCounter{26.86f, 1230.1f};
 constexpr PopupStyle rewardStyle{.opening = {0, 28}, .closing = {182, 192}, .closeSeconds = 1.0f / 6};
 
 }  // namespace
 
 GameFreeCoinsAndPutIl::GameFreeCoinsAndPutIl()
     : VideoRewards(nullptr, std::bind_front(&GameFreeCoinsAndPutIl::CoffeeGoldAni, this), rewardStyle),
-      FreeCoinsPage(*this, {.jarSparkle = "compile/zemko_pashe_keyboard.plist"}) {
+      FreeCoinsPage(*this, {.jarSparkle = "compile/zemko_pashe_keyboard.plist", .jarRestsOnShowing = true}) {
     openPanelsIn(this);
 }
 
@@ -66,7 +68,7 @@ void GameFreeCoinsAndPutIl::updateState() {
 void GameFreeCoinsAndPutIl::CoffeeGoldAni(Vec2 from, int coins, Callback landed) {
     addCoins(coins);
     const CoinFlight flight{.from = from + Vec2{0, getPosY()},
-                            .to = coinIcon + Vec2{0, getPosYT()},
+                            .to = coinCounter + Vec2{0, getPosYT()},
                             .count = flyingCoins,
                             .picture = flyingCoin,
                             .swing = 0,

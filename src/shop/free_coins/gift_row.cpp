@@ -27,11 +27,12 @@ GiftRow::GiftRow(Node* row, std::string_view sparkle)
     readyMark_->loop("animation");
 }
 
-void GiftRow::show() {
+void GiftRow::show(bool settled) {
     jar_->stopAllActions();
     level_ = showCountdown();
     showLevel();
     const bool full = level_ == FreeCoinRules::giftCoins;
+    if (!full && settled) return jar_->loop("collect2");
     jar_->play(full ? "panel_open" : "collect");
     jar_->queueLoop(full ? "full" : "collect2");
     if (full) sparkle();

@@ -11,8 +11,9 @@ public:
     /// `sparkle` is the particle file that greets each new coin.
     GiftRow(engine::Node* row, std::string_view sparkle);
 
-    /// Shows the gift as the save has it, without the motion of a change.
-    void show();
+    /// Shows the gift as the save has it, without the motion of a change. A jar that is still filling goes straight to
+    /// its idle loop when `settled`, else it first plays a coin falling.
+    void show(bool settled);
     /// Every second.
     void tick();
     /// Empties the jar and starts the countdown again. False, and nothing happens, unless the gift is ready.

@@ -76,11 +76,13 @@ void startFreeBoosters(int type) {
     Key::freeBoostersType.set(type);
 }
 
-void emptyPiggyBank() {
+/// Whether the bank is switched off as well.
+bool emptyPiggyBank() {
     Key::piggyGold.set(0);
-    if (Key::contentTier.get() < piggyRestsFromTier) return;
+    if (Key::contentTier.get() < piggyRestsFromTier) return false;
     Key::piggyActive.set(false);
     piggyPaidOutMark.set(1);
+    return true;
 }
 
 /// The starter pack is offered at the first level and at every thirtieth up to 240.
@@ -114,7 +116,7 @@ CoinReceipt creditCoins(const CoinGrant& grant, GameType scene) {
     saveTogether([&] {
         addCoins(grant.coins);
         if (grant.piggy) {
-            emptyPiggyBank();
+            receipt.piggyRested = emptyPiggyBank();
         } else {
             creditExtras(grant, scene, receipt);
         }

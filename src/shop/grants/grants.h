@@ -15,6 +15,8 @@ struct CoinReceipt {
     int colourBubbles = 0;
     int lives = 0;
     bool unlimitedLives = false;
+    /// A payout switched the piggy bank off.
+    bool piggyRested = false;
 };
 
 /// Credits the coins and all that comes with them; for the piggy bank it also empties the bank.

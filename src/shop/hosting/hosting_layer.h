@@ -11,6 +11,8 @@
 #include "shop/boosters/bought_popup.h"
 #include "shop/grants/pack_panel.h"
 #include "shop/hosting/promo_dock.h"
+
+struct CoinReceipt;
 #include "shop/hosting/settings_host.h"
 #include "shop/popups/lives_shop.h"
 #include "shop/popups/piggy_bank.h"
@@ -135,7 +137,7 @@ protected:
     void refreshAllCoinLabels();
 
 private:
-    void showPiggyPayout(int coins);
+    void showPiggyPayout(const CoinReceipt& receipt);
     /// Opens the payout popup.
     void ShepherdTowardsBankSuccessLayer(int coins);
     /// Opens the pack panel, unless it is open.

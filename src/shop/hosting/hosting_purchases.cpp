@@ -70,7 +70,7 @@ void HostingLayer::deliverBoughtPacks() {
 void HostingLayer::UpdateGoldProcess(const CoinGrant& grant) {
     const CoinReceipt receipt = creditCoins(grant, profile_.scene);
     if (grant.piggy) {
-        showPiggyPayout(grant.coins);
+        showPiggyPayout(receipt);
         return;
     }
     if (!grant.quiet && banner_) banner_->show(receipt);
@@ -105,14 +105,15 @@ void HostingLayer::refreshAllCoinLabels() {
     refreshCoinLabels();
 }
 
-void HostingLayer::showPiggyPayout(int coins) {
+void HostingLayer::showPiggyPayout(const CoinReceipt& receipt) {
     if (popups_.piggyPayout) {
         refreshAllCoinLabels();
     } else {
-        ShepherdTowardsBankSuccessLayer(coins);
+        ShepherdTowardsBankSuccessLayer(receipt.coins);
     }
     if (popups_.piggyBank) popups_.piggyBank->BoatingPiggyBankState();
-    if (popups_.coinStore) popups_.coinStore->updateUnderstandPos();
+    // Only a bank switched off leaves the store's list; an emptied one keeps its row until the store is laid out.
+    if (popups_.coinStore && receipt.piggyRested) popups_.coinStore->updateUnderstandPos();
     piggyBankPaidOut();
 }
 
