@@ -168,6 +168,23 @@ TEST_F(FarmTest, TheFarmTabSlidesTheHomePageAwayAtAnEvenPace) {
     EXPECT_NEAR(second, 180, 15);
 }
 
+TEST_F(FarmTest, ThePageStandsOnFrame25WhileTheLandMovesByItself) {
+    openFarm();
+    GameNetworkLayer* page = GameNetworkLayer::getInstance();
+    Layout* root = nullptr;
+    for (engine::Node* child : page->children()) root = root ? root : dynamic_cast<Layout*>(child);
+    ASSERT_NE(root, nullptr);
+    engine::Node* balloon = nodeIn(page, "farm_area_1", "area_slots", "btn_collect_1");
+    const float y = balloon->position().y;
+
+    EXPECT_EQ(root->frame(), 25);
+    game->wait(1);
+    EXPECT_EQ(root->frame(), 25);
+    game->wait(0.25);
+    EXPECT_EQ(root->frame(), 25);
+    EXPECT_NE(balloon->position().y, y);
+}
+
 TEST_F(FarmTest, AStartCountsEvenIfTheSceneIsLeftDuringTheFeeding) {
     Key::farmStage.set(2);
     openFarm();

@@ -16,7 +16,10 @@ namespace {
 
 constexpr ResourceId farmLayout{268}, coinButton{11}, coinLabel{12}, scrollView{93};
 constexpr ResourceId warehouseButton{290}, orderButton{291}, countLabel{281};
-constexpr Frames idleFrames{40, 160};
+constexpr ResourceId content{282}, landLoop{1751};
+/// The page's own timeline stands on one of these; the land moves by a loop of its own.
+constexpr int resetFrame = 40, shownFrame = 25;
+constexpr Frames landFrames{0, 120};
 constexpr Vec2 orderDotPlace{265, 80};
 constexpr float orderDotScale = 0.42f;
 constexpr int effectsZ = 100;
@@ -29,6 +32,7 @@ constexpr float scrollSeconds = 1;
 
 bool GameNetworkLayer::init() {
     layout_ = add<Layout>(farmLayout);
+    landLoop_ = runTimeline(nodeIn(layout_, content), landLoop);
     effects_ = addChild(make<Node>(), effectsZ);
     onTap(layout_, coinButton, [this] { ActualBtnAddDtdTouch(); });
     onTap(layout_, warehouseButton, [this] { BangBtnShowLakeTouch(); });
@@ -50,12 +54,14 @@ bool GameNetworkLayer::init() {
 void GameNetworkLayer::InitActEbco() {
     effects_->stopAllActions();
     effects_->removeAllChildren();
+    layout_->pose(resetFrame);
     setVisible(false);
 }
 
 void GameNetworkLayer::show() {
     setVisible(true);
-    layout_->loop(idleFrames);
+    layout_->pose(shownFrame);
+    landLoop_.loop(landFrames.first, landFrames.last);
     UserData::setExperienceCold(0);
     showGameThrillerAni();
     construction_->restore();

@@ -111,6 +111,7 @@ private:
 
     FarmHost* host_ = nullptr;
     Layout* layout_ = nullptr;
+    engine::Timeline landLoop_;
     engine::Node* effects_ = nullptr;
     engine::Node* orderDot_ = nullptr;
     std::unique_ptr<Farmland> land_;
