@@ -89,9 +89,14 @@ void changeScene(TargetScenes target) {
 void fadeToScene(TargetScenes target) {
     const auto factory = factories->find(target);
     if (factory == factories->end()) return;
-    // Without a wait, the first half of the fade still shows the scene that leaves.
+    // Without a wait, the first half of the fade still shows the scene that leaves. Pictures made ready ahead
+    // (`readySceneAhead`) stay as they are.
     prepareFor(target);
     engine::stage().replaceScene(factory->second.build(), fadeSeconds);
+}
+
+void readySceneAhead(TargetScenes target) {
+    prepareFor(target);
 }
 
 void registerScene(TargetScenes target, std::function<engine::Scene*()> build,

@@ -39,6 +39,9 @@ private:
 void changeScene(TargetScenes target);
 /// Builds `target` now and fades straight to it. Nothing happens for a target that no factory builds.
 void fadeToScene(TargetScenes target);
+/// Has the pictures that `target` shows first made ready from now on, for a straight fade to it that comes later (as
+/// one does once a video has been watched), so that its fade does not wait for them.
+void readySceneAhead(TargetScenes target);
 
 /// Says how a target is built, for this run, and, as each change to it starts, names a frame of each texture that it
 /// shows as it opens.

@@ -51,6 +51,7 @@ void Runtime::send(const Input& input) {
         }
     }
     if (const auto* key = std::get_if<KeyCode>(&input)) routeKey(*scene, *key);
+    if (const auto* wheel = std::get_if<WheelInput>(&input)) routeWheel(*scene, wheel->point, wheel->notches);
     if (const auto* typed = std::get_if<TextInput>(&input)) typeIntoFocusedField(typed->text);
 }
 

@@ -17,7 +17,12 @@ struct TouchInput {
 struct TextInput {
     std::string text;
 };
-using Input = std::variant<TouchInput, KeyCode, TextInput>;
+/// A turn of the mouse wheel with the pointer at `point`, in notches: y away from the user, x to the right.
+struct WheelInput {
+    Vec2 point;
+    Vec2 notches;
+};
+using Input = std::variant<TouchInput, KeyCode, TextInput, WheelInput>;
 
 /// One run of the engine. A host makes it, opens the services (files, store, audio), starts the game and then feeds
 /// it time and input. Its end takes every node, singleton and service with it. There is one at a time.

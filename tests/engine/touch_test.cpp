@@ -136,3 +136,38 @@ TEST_F(Touches, TheBackKeyReachesHandlersOnStage) {
     runtime.send(KeyCode::back);
     EXPECT_EQ(log, "back");
 }
+
+TEST_F(Touches, TheWheelScrollsTheViewUnderThePointerAsADragWould) {
+    // A list showing its top, a row that scrolls sideways inside it at the bottom of the view, a button above it,
+    // and pages beside the list.
+    auto* list = scene->add<ScrollView>(Size(100, 300));
+    list->setContentSize({100, 1000});
+    auto* row = list->content()->add<ScrollView>(Size(100, 100), ScrollView::Axis::horizontal);
+    row->setPosition({0, 700});
+    row->setContentSize({400, 100});
+    button(list->content(), 'A', {{0, 900}, {100, 100}});
+    auto* pages = scene->add<PageView>(Size(400, 100));
+    pages->setPosition({200, 0});
+    pages->addPage();
+    pages->addPage();
+
+    const auto wheel = [&](Vec2 point, Vec2 notches) {
+        runtime.send(WheelInput{point, notches});
+        steps(30);
+        return std::tuple(list->content()->position().y, row->content()->position().x, pages->currentPage());
+    };
+    // Towards the user shows what lies below, as a finger drawn up does; nothing goes past an end.
+    EXPECT_EQ(wheel({50, 250}, {0, -1}), std::tuple(-620, 0, 0)) << "over a button";
+    EXPECT_EQ(wheel({50, 250}, {0, 2}), std::tuple(-700, 0, 0));
+    EXPECT_EQ(wheel({50, 50}, {0, -1}), std::tuple(-620, 0, 0))
+        << "a sideways row leaves a turn of the wheel to the list";
+    EXPECT_EQ(wheel({50, 150}, {1, 0}), std::tuple(-620, -80, 0)) << "a turn to the right is the row's";
+    EXPECT_EQ(wheel({50, -50}, {0, -1}), std::tuple(-620, -80, 0)) << "outside every view";
+    EXPECT_EQ(wheel({300, 50}, {0, -1}), std::tuple(-620, -80, 1)) << "pages take a turn of the wheel across";
+    EXPECT_EQ(wheel({300, 50}, {0, -1}), std::tuple(-620, -80, 1));
+    EXPECT_EQ(takeLog(), "") << "no button is pressed";
+
+    Panel* veil = scene->add<Panel>(Size(720, 1280));
+    veil->setTouchable(true);
+    EXPECT_EQ(wheel({50, 250}, {0, -1}), std::tuple(-620, -80, 1)) << "a modal veil keeps the wheel off what it covers";
+}

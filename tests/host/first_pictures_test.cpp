@@ -5,12 +5,14 @@
 
 #include "app/transition_scene.h"
 #include "core/game_state.h"
+#include "core/java/java_reports.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
 #include "drive/board_host.h"
 #include "engine/gfx/textures_ahead.h"
 #include "engine/render/offscreen.h"
 #include "engine/scene/stage.h"
+#include "home/level_start/keys.h"
 #include "support/game_test.h"
 #include "support/level_scene_test.h"
 
@@ -22,11 +24,15 @@ constexpr int mostWaits = 5000;
 constexpr auto threadsWork = std::chrono::milliseconds(1);
 /// The level tests' own: one without guides, and a level won by any shot.
 struct Levels : LevelSceneTest {
+    using LevelSceneTest::allowVideos;
     using LevelSceneTest::easyLevel;
     using LevelSceneTest::plainLevel;
 };
 constexpr int level = Levels::plainLevel;
 constexpr std::string_view winPanelClose = "win_body/close_button";
+/// The first level whose start dialog offers videos.
+constexpr int videoLevel = 20;
+constexpr std::string_view homePlay = "top_panel/play_button/play_button", twoBubbles = "video_box/add_bubbles_offer";
 /// Room for every texture, so that none is let go of: what the budget costs is the bench's to show.
 constexpr std::size_t roomForAll = std::size_t{1} << 30;
 
@@ -35,33 +41,53 @@ constexpr std::size_t roomForAll = std::size_t{1} << 30;
 /// texture. One that does is missing from the list.
 class FirstPictures : public GameTest, public testing::WithParamInterface<bool> {
 protected:
-    FirstPictures() : GameTest({.tall = GetParam()}) {}
+    explicit FirstPictures(std::string server = "local")
+        : GameTest({.tall = GetParam(), .server = std::move(server)}) {}
 
     /// The textures that frames of `scene` had to make while drawing.
     int madeEntering(const std::string& scene, const std::function<void()>& start) {
         // A renderer of its own, so that what the scene before drew does not count.
         screen_.reset();
         screen_.emplace(roomForAll);
+        const auto arrived = [&] { return game->scene() == scene && !engine::stage().fading(); };
+        const int made = madeUntil(start, arrived, [&] { return game->scene() == scene; });
+        EXPECT_EQ(game->scene(), scene);
+        return made;
+    }
+
+    /// The textures that frames had to make while `counts` held, from `start` until a second after `arrived`.
+    int madeUntil(const std::function<void()>& start, const std::function<bool()>& arrived,
+                  const std::function<bool()>& counts) {
         start();
         made_ = 0;
         for (int steps = 0, settled = 0; steps < mostSteps && settled < firstSecond; ++steps) {
             for (int waits = 0; waits < mostWaits && !engine::texturesAhead().done(); ++waits) {
                 std::this_thread::sleep_for(threadsWork);
-                frame(scene);
+                frame(counts);
             }
             game->step();
-            frame(scene);
-            if (game->scene() == scene && !engine::stage().fading()) ++settled;
+            frame(counts);
+            if (arrived()) ++settled;
         }
-        EXPECT_EQ(game->scene(), scene);
         return made_;
     }
 
+    /// Shoots the easy level until its win panel has opened; the textures that opening it made.
+    int madeWinning() {
+        return madeUntil([] {},
+                         [&] {
+                             if (!game->canTap(winPanelClose) && drive::boardOnStage()->isAccepting())
+                                 game->tap({360, 800});
+                             return game->canTap(winPanelClose);
+                         },
+                         [] { return true; });
+    }
+
 private:
-    void frame(const std::string& scene) {
+    void frame(const std::function<bool()>& counts) {
         const engine::FrameStats drawn =
             screen_->draw(engine::stage().designSize(), [](engine::Canvas& canvas) { engine::stage().draw(canvas); });
-        if (game->scene() == scene) made_ += drawn.texturesMade;
+        if (counts()) made_ += drawn.texturesMade;
     }
 
     std::optional<engine::Offscreen> screen_;
@@ -76,11 +102,8 @@ TEST_P(FirstPictures, NoSceneDecodesATextureAsItOpens) {
     replaceLevel(level, parseLevelFile(Levels::easyLevel));
     Key::currentLevel.set(level);
     EXPECT_EQ(madeEntering("level", [] { changeScene(TargetScenes::level); }), 0);
+    EXPECT_EQ(madeWinning(), 0) << "the win panel's opening";
     // Home after a win shows what the level brought.
-    for (int shots = 0; shots < 20 && !game->canTap(winPanelClose); ++shots) {
-        if (drive::boardOnStage()->isAccepting()) game->tap(engine::Vec2{360, 800});
-        game->wait(1);
-    }
     ASSERT_TRUE(game->canTap(winPanelClose));
     EXPECT_EQ(madeEntering("home", [&] { game->tap(winPanelClose); }), 0);
     game->wait(2);
@@ -89,7 +112,39 @@ TEST_P(FirstPictures, NoSceneDecodesATextureAsItOpens) {
     EXPECT_EQ(madeEntering("home", [] { changeScene(TargetScenes::home); }), 0);
 }
 
+/// Without a server, so that no offer comes up over home's play button.
+class FirstPicturesByVideo : public FirstPictures {
+protected:
+    FirstPicturesByVideo() : FirstPictures("none") {}
+};
+
+// The level-start dialog's two-bubbles video fades straight into the level, whose win panel then offers videos.
+TEST_P(FirstPicturesByVideo, NoSceneDecodesATextureAsItOpensAfterAVideo) {
+    game->launch();
+    game->wait(4);
+    replaceLevel(videoLevel, parseLevelFile(Levels::easyLevel));
+    Key::currentLevel.set(videoLevel);
+    Key::highestLevel.set(videoLevel);
+    Key::showLevelStartDialog.set(true);
+    LevelStartKey::offersTwoBubbles.set(true);
+    Levels::allowVideos();
+    fadeToScene(TargetScenes::home);
+    game->wait(0.6);
+    game->tap(homePlay);
+    game->wait(1.5);
+    EXPECT_EQ(madeEntering("level",
+                           [&] {
+                               game->tap(twoBubbles);
+                               game->wait(1);
+                               JavaReports::sendVideoWatched();
+                           }),
+              0);
+    EXPECT_EQ(madeWinning(), 0) << "the win panel's opening, with its videos";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, FirstPictures, testing::Bool(),
+                         [](const auto& height) { return height.param ? "tall" : "normal"; });
+INSTANTIATE_TEST_SUITE_P(BothHeights, FirstPicturesByVideo, testing::Bool(),
                          [](const auto& height) { return height.param ? "tall" : "normal"; });
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "app/transition_scene.h"
 #include "bench/measure.h"
 #include "core/game_state.h"
+#include "core/java/java_reports.h"
 #include "core/key_value.h"
 #include "core/player/keys.h"
 #include "data/level_table.h"
 #include "drive/board_host.h"
 #include "engine/scene/stage.h"
+#include "home/level_start/keys.h"
 
 namespace {
 
@@ -29,7 +31,12 @@ grid
 R R R R R R@ R R R R R R
 )";
 constexpr int firstLevel = 4;
+/// The first level whose start dialog offers videos, and so the two-bubbles video in place of the gift video.
+constexpr int videoLevel = 20;
 constexpr std::string_view nextButton = "next_area/next_button";
+constexpr std::string_view homePlay = "top_panel/play_button/play_button", twoBubbles = "video_box/add_bubbles_offer";
+/// How long the video plays before the Java side reports it watched; the game draws on beneath it.
+constexpr double videoSeconds = 3;
 /// How long a scene is watched once the fade into it is over: its opening moves belong to the change.
 constexpr double settlingSeconds = 1.5;
 constexpr double longestChange = 30;
@@ -77,18 +84,41 @@ private:
     std::map<std::string, double> worst_;
 };
 
-/// Shoots until the win panel offers `button`, and looks at it for a moment.
+bool on(drive::Driver& driver, std::string_view scene) {
+    return driver.scene() == scene;
+}
+
+/// Shoots until the win panel offers `button`, and looks at it for a moment: opening it is a change of its own.
 void winLevel(Run& run, std::string_view button) {
     drive::Driver& driver = run.driver();
-    for (int tries = 0; tries < 20 && !driver.canTap(button); ++tries) {
-        if (drive::boardOnStage()->isAccepting()) driver.tap(engine::Vec2{360, 800});
-        driver.wait(1);
-    }
+    run.change(
+        "win_panel", [] {},
+        [&] {
+            if (!driver.canTap(button) && drive::boardOnStage()->isAccepting()) driver.tap(engine::Vec2{360, 800});
+            return driver.canTap(button);
+        });
     run.stay(1);
 }
 
-bool on(drive::Driver& driver, std::string_view scene) {
-    return driver.scene() == scene;
+/// From home, the level-start dialog's two-bubbles video, which fades straight into the level once it is watched.
+void twoBubblesVideo(Run& run) {
+    drive::Driver& driver = run.driver();
+    replaceLevel(videoLevel, parseLevelFile(easyLevel));
+    Key::currentLevel.set(videoLevel);
+    Key::highestLevel.set(videoLevel);
+    Key::showLevelStartDialog.set(true);
+    LevelStartKey::offersTwoBubbles.set(true);
+    PassDefaultInt("showTipsGuideIndex_", videoLevel + 1);
+    JavaReports::sendVideoStatus(1);
+    driver.tap(homePlay);
+    run.stay(1.5);
+    const int videoFrames = static_cast<int>(videoSeconds / engine::stepSeconds);
+    run.change(
+        "two_bubbles_to_level", [&] { driver.tap(twoBubbles); },
+        [&, frames = 0]() mutable {
+            if (++frames == videoFrames) JavaReports::sendVideoWatched();
+            return on(driver, "level") && drive::boardOnStage()->isAccepting();
+        });
 }
 
 void tour(Run& run) {
@@ -119,6 +149,13 @@ void tour(Run& run) {
     run.stay(1);
     run.change(
         "ball_drop_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
+    run.stay(1);
+
+    twoBubblesVideo(run);
+    winLevel(run, nextButton);
+    gameBackType = GameBackType::none;
+    run.change(
+        "level_to_home", [] { changeScene(TargetScenes::home); }, [&] { return on(driver, "home"); });
 }
 
 void sceneChanges(benchmark::State& state) {

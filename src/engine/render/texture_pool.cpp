@@ -100,10 +100,11 @@ bool TexturePool::fill(Copy& copy, int rows) {
 
 void TexturePool::makeRoomFor(std::size_t bytes) {
     const auto rank = [this](const auto& entry) {
-        // Among those still in use, favour gives way to use.
+        // Those drawn lately go after the others; among each, those that the coming change needs go last. So at a
+        // change of scene the textures of the scene that has just left make room for those of the one that comes,
+        // however lately either was drawn or made ready.
         const Copy& copy = entry.second;
-        const bool lately = drawnLately(copy);
-        return std::tuple{copy.lastFrame == frame_, lately, lately ? 0 : favourOf(copy), copy.lastFrame};
+        return std::tuple{copy.lastFrame == frame_, drawnLately(copy), favourOf(copy), copy.lastFrame};
     };
     while (!copies_.empty() && bytes_ + bytes > budget_) {
         const auto next = std::ranges::min_element(copies_, {}, rank);

@@ -13,7 +13,8 @@ namespace engine {
 class TexturePool {
 public:
     /// Beyond `budget` bytes, the textures that have waited longest go: first those not drawn lately, the least
-    /// favoured of them first, and then the others; those of the present frame never do.
+    /// favoured of them first, and then the others, again the least favoured first; those of the present frame never
+    /// do.
     explicit TexturePool(std::size_t budget) : budget_(budget) {}
     ~TexturePool();
     TexturePool(const TexturePool&) = delete;

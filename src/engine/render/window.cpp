@@ -82,6 +82,7 @@ private:
             case SDL_MOUSEMOTION:
                 if (pressed_) send(TouchInput{TouchEvent::moved, toDesign(event.motion.x, event.motion.y)});
                 return;
+            case SDL_MOUSEWHEEL: return handleWheel(event.wheel, send);
             case SDL_TEXTINPUT: return send(TextInput{event.text.text});
             case SDL_KEYDOWN:
                 if (const auto input = inputOfKey(event.key)) send(*input);
@@ -103,6 +104,15 @@ private:
         const bool begins = button.state == SDL_PRESSED && Rect{{}, stage().designSize()}.contains(point);
         if (std::exchange(pressed_, begins)) send(TouchInput{TouchEvent::ended, point});
         if (begins) send(TouchInput{TouchEvent::began, point});
+    }
+
+    /// The wheel scrolls what a drag under the pointer would, the way that the system's settings turn it.
+    void handleWheel(const SDL_MouseWheelEvent& wheel, const InputSink& send) {
+        const Vec2 point = toDesign(wheel.mouseX, wheel.mouseY);
+        if (!Rect{{}, stage().designSize()}.contains(point)) return;
+        const float turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const Vec2 notches{wheel.preciseX * turn, wheel.preciseY * turn};
+        if (notches != Vec2{}) send(WheelInput{point, notches});
     }
 
     /// The mouse is measured in the window's points, which on a dense screen are larger than its pixels.

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// The stage in a resizable window of the desktop. The picture keeps its shape; the mouse is the finger, Escape the
-/// back key and minimising the background.
+/// The stage in a resizable window of the desktop. The picture keeps its shape; the mouse is the finger and its
+/// wheel a drag of the list under it, Escape the back key and minimising the background.
 class Window {
 public:
     /// Opens as large as suits the display. Throws std::runtime_error, with a line for the player, when it can't.

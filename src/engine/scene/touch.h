@@ -24,6 +24,9 @@ struct TouchListener {
     bool enabled = true;
     /// Where and when it listens at all; must change nothing. Unset: everywhere.
     std::function<bool(Vec2)> covers;
+    /// Hears a turn of the mouse wheel over it, in notches (y away from the user, x to the right); returns whether it
+    /// scrolled something. The turn goes on to those behind it unless it did or this one swallows.
+    std::function<bool(Vec2 point, Vec2 notches)> wheeled;
 };
 
 }  // namespace engine

@@ -80,6 +80,14 @@ bool TouchMap::reaches(const Node& node, Vec2 point) const {
     return false;
 }
 
+void routeWheel(Node& root, Vec2 point, Vec2 notches) {
+    for (const TouchRouter::Receiver& receiver : receiversBelow(root)) {
+        if (!receiver.hears(point)) continue;
+        const TouchListener& listener = *receiver.listener;
+        if ((listener.wheeled && listener.wheeled(point, notches)) || listener.swallows) return;
+    }
+}
+
 void routeKey(Node& root, KeyCode key) {
     std::vector<Node*> handlers;
     visitFrontToBack(root, [&](Node& node) {

@@ -44,6 +44,10 @@ private:
     std::vector<TouchRouter::Receiver> receivers_;
 };
 
+/// Hands a turn of the mouse wheel at `point` to the listeners below `root`, front to back, as far as a touch there
+/// would go, until one scrolls.
+void routeWheel(Node& root, Vec2 point, Vec2 notches);
+
 /// Hands a key to every key handler below `root`, front to back.
 void routeKey(Node& root, KeyCode key);
 

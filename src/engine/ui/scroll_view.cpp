@@ -10,6 +10,8 @@ constexpr float dragThreshold = 12;
 /// The share of a glide's speed that is left after each step.
 constexpr float glideKept = 0.94f;
 constexpr float restingSpeed = 8;
+/// How far a notch of the mouse wheel drags the content.
+constexpr float notchDistance = 80;
 
 }  // namespace
 
@@ -61,6 +63,20 @@ bool ScrollView::follow(TouchEvent event, Vec2 worldPoint) {
     return dragging_;
 }
 
+Vec2 ScrollView::wheelDrag(Vec2 notches, bool across) const {
+    // A wheel turned away from the user brings up what lies above, as a finger drawn down does.
+    if (axis_ == Axis::vertical) return {0, -notches.y * notchDistance};
+    return {(notches.x != 0 ? -notches.x : across ? notches.y : 0) * notchDistance, 0};
+}
+
+bool ScrollView::wheel(Vec2 notches, bool across) {
+    const Vec2 dragged = wheelDrag(notches, across);
+    if (!touchable() || !enabled() || held_ || dragged == Vec2{}) return false;
+    const Vec2 before = content_->position();
+    scrollTo(before + dragged);
+    return content_->position() != before;
+}
+
 void ScrollView::animate(float seconds) {
     const Vec2 moved = std::exchange(movedThisStep_, {});
     if (held_) {
@@ -95,6 +111,14 @@ void PageView::jumpToPage(int index) {
 void PageView::scrollToPage(int index, float seconds) {
     const Vec2 resting = choosePage(index);
     content()->run(moveTo(seconds, resting).eased(ease::cubicOut));
+}
+
+bool PageView::wheel(Vec2 notches, bool across) {
+    const float dragged = wheelDrag(notches, across).x;
+    const int turned = std::clamp(current_ + (dragged < 0 ? 1 : dragged > 0 ? -1 : 0), 0, std::max(pages_ - 1, 0));
+    if (!touchable() || !enabled() || turned == current_) return false;
+    scrollToPage(turned);
+    return true;
 }
 
 void PageView::released(Vec2 dragged) {

@@ -21,8 +21,14 @@ public:
 protected:
     bool follow(TouchEvent event, Vec2 worldPoint) override;
     void animate(float seconds) override;
+    /// Moves the content as a drag would: a turn away from the user shows what lies above, and one to the right what
+    /// lies to the right; taken across, a turn towards the user moves a horizontal view towards its right end. Not
+    /// while a finger holds it, nor when it is at that end already.
+    bool wheel(Vec2 notches, bool across) override;
     /// Called when a drag ends, with the way that it went.
     virtual void released(Vec2 /*dragged*/) {}
+    /// What a wheel's notches would drag the content by, along the axis.
+    Vec2 wheelDrag(Vec2 notches, bool across) const;
     void stopGliding() { velocity_ = {}; }
 
 private:
@@ -53,6 +59,8 @@ public:
     void setTurnDistance(float distance) { turnDistance_ = distance; }
 
 protected:
+    /// A notch turns one page.
+    bool wheel(Vec2 notches, bool across) override;
     void released(Vec2 dragged) override;
 
 private:

@@ -18,7 +18,8 @@ void Widget::setTouchable(bool touchable) {
             .ended = [this](Vec2 point) { onTouch(TouchEvent::ended, point); },
             .cancelled = [this](Vec2 point) { onTouch(TouchEvent::cancelled, point); },
             .swallows = true,
-            .covers = [this](Vec2 point) { return takesTouchAt(point); }});
+            .covers = [this](Vec2 point) { return takesTouchAt(point); },
+            .wheeled = [this](Vec2, Vec2 notches) { return onWheel(notches); }});
 }
 
 bool Widget::takesTouchAt(Vec2 worldPoint) const {
@@ -42,6 +43,16 @@ void Widget::onTouch(TouchEvent event, Vec2 point) {
     if (dragged || missed || !touchable_ || !enabled_ || !visibleInTree()) event = TouchEvent::cancelled;
     pressed_ = event == TouchEvent::began || event == TouchEvent::moved;
     notify(event);
+}
+
+bool Widget::onWheel(Vec2 notches) {
+    for (const bool across : {false, true}) {
+        for (Node* node = this; node; node = node->parent()) {
+            auto* widget = dynamic_cast<Widget*>(node);
+            if (widget && widget->wheel(notches, across)) return true;
+        }
+    }
+    return false;
 }
 
 void Widget::notify(TouchEvent event) {

@@ -27,9 +27,14 @@ public:
 protected:
     /// Hears of each touch on this widget or on one inside it. Returns whether it has become a drag of its own.
     virtual bool follow(TouchEvent /*event*/, Vec2 /*worldPoint*/) { return false; }
+    /// Hears of a turn of the mouse wheel over this widget or one inside it, the innermost first, until one
+    /// scrolls; those that scroll along the turn are asked before those that would take it across. Returns whether
+    /// it scrolled.
+    virtual bool wheel(Vec2 /*notches*/, bool /*across*/) { return false; }
 
 private:
     void onTouch(TouchEvent event, Vec2 point);
+    bool onWheel(Vec2 notches);
     void notify(TouchEvent event);
 
     TouchHandler handler_;

@@ -281,7 +281,9 @@ void GameCreationLayer::onBtnSolvingBubbleCertainly() {
         fadeToScene(TargetScenes::level);
     };
     const VideoRequest request{.placement = twoBubblesPlacement, .tapEvent = "watch_video_add_2_bubble_taped"};
-    if (!requestVideo(request, this, startWithBubbles)) home().showLimitAdsLayer();
+    if (!requestVideo(request, this, startWithBubbles)) return home().showLimitAdsLayer();
+    // The fade into the level comes straight after the video: its pictures are made ready while the video plays.
+    readySceneAhead(TargetScenes::level);
 }
 
 void GameCreationLayer::GeneratingBtnOffTouch() {

@@ -38,7 +38,7 @@ void Dialog::take(const engine::Input& input) {
         if (touch->event == engine::TouchEvent::ended && button == pressed_) answer_ = button;
     } else if (const auto* typed = std::get_if<engine::TextInput>(&input)) {
         if (typed->text == "\n") answer_ = true;
-    } else {
+    } else if (std::holds_alternative<engine::KeyCode>(input)) {
         answer_ = false;
     }
 }

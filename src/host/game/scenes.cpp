@@ -14,8 +14,10 @@ namespace {
 // ready: decoding them when the scene first draws would hold up that frame for a tenth of a second and more.
 const std::vector<std::string> homePictures{"home_sky",   "home_valley",  "alert_dot",  "open_treasure_blue",
                                             "cow_body_1", "particle_dot", "bubble_red", "coin"};
+// The level's list holds what its win panel shows as it opens too, the booster that a win unlocks among it, since
+// the panel opens in the middle of play.
 const std::vector<std::string> levelPictures{"bubble_stand", "cannon_base", "bubble_red", "particle_dot",
-                                             "coin",         "chest",       "ribbon_red"};
+                                             "coin",         "chest",       "ribbon_red", "ribbon_purple"};
 const std::vector<std::string> ballDropPictures{"fair_sky", "fair_ground", "drop_cabinet", "drop_ball", "chest"};
 
 /// The level's own background too, which the level about to open and the screen's height choose.
