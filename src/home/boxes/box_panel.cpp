@@ -62,7 +62,7 @@ constexpr float boxScale = 0.8f, slotIconSide = 108;
 constexpr BoolKey freeOpeningUsed{"avoi_model"};
 constexpr int openingPrice = 30, milestoneCoins = 60;
 constexpr int videoPlacement = 13;
-constexpr std::string_view videoIcon = "button_icon", videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
+constexpr std::string_view videoIcon = "button_icon";
 constexpr Vec2 videoBadgeOffset{3, -12};
 constexpr float videoBadgeScale = 1.1f;
 
@@ -107,12 +107,7 @@ GameTreasureLongestSubset::GameTreasureLongestSubset()
     setNumber(nodeIn<Label>(openingPage_, priceLabel), openingPrice);
 
     // The video button wears the film badge in place of its icon.
-    Node* icon = nodeIn(openingPage_, videoButton, videoIcon);
-    icon->setVisible(false);
-    auto* badge = icon->parent()->add<Rig>(videoBadgeRig);
-    badge->setPosition(icon->position() + videoBadgeOffset);
-    badge->setScale(videoBadgeScale);
-    badge->loop("animation");
+    addVideoSymbol(nodeIn(openingPage_, videoButton, videoIcon), videoBadgeOffset, videoBadgeScale);
 }
 
 // Coming in.

@@ -6,6 +6,7 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/lives.h"
 #include "core/player/user_data.h"
+#include "core/ui/builders.h"
 #include "core/ui/captions.h"
 #include "data/hard_levels.h"
 #include "data/level_table.h"
@@ -40,7 +41,6 @@ constexpr std::string_view hintRig = "boo_sickleave/due_cuit/bok_kaki_xilin1.ske
 constexpr Vec2 hintBuiltAt{-30, -65}, hintShownAt{0, -100};
 constexpr float hintBuiltScale = 0.85f, hintShownScale = 1.2f;
 
-constexpr std::string_view videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 constexpr std::string_view videoBadgePlace = "button_icon";
 constexpr Vec2 videoBadgeOffset{0, -12};
 constexpr float giftVideoBadgeScale = 0.9f, twoBubblesBadgeScale = 1;
@@ -92,17 +92,8 @@ GameCreationLayer::GameCreationLayer()
     hint_->setPosition(hintBuiltAt);
     hint_->setScale(hintBuiltScale);
     hint_->loop("play");
-    addVideoBadge(nodeIn(panel_, videoBox, giftVideoButton), giftVideoBadgeScale);
-    addVideoBadge(nodeIn(panel_, videoBox, twoBubblesButton), twoBubblesBadgeScale);
-}
-
-void GameCreationLayer::addVideoBadge(Node* button, float scale) {
-    Node* place = nodeIn(button, videoBadgePlace);
-    place->setVisible(false);
-    auto* badge = button->add<Rig>(videoBadgeRig);
-    badge->setPosition(place->position() + videoBadgeOffset);
-    badge->setScale(scale);
-    badge->loop("animation");
+    addVideoSymbol(nodeIn(panel_, videoBox, giftVideoButton, videoBadgePlace), videoBadgeOffset, giftVideoBadgeScale);
+    addVideoSymbol(nodeIn(panel_, videoBox, twoBubblesButton, videoBadgePlace), videoBadgeOffset, twoBubblesBadgeScale);
 }
 
 void GameCreationLayer::bindButtons() {
