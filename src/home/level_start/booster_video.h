@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/anim/timeline.h"
-
 #include "engine/ui/label.h"
 
 class BoosterRow;

@@ -31,7 +31,11 @@ constexpr Frames videoBoxLoop{0, 63};
 
 /// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
 /// that sways it while it takes taps.
-constexpr std::array<std::pair<ResourceId, ResourceId>, 2> otherSeats{{
+struct OtherSeat {
+    ResourceId seat;
+    ResourceId idle;
+};
+constexpr std::array<OtherSeat, 2> otherSeats{{
     {ResourceId{956}, ResourceId{916}},  // the booster video
     {ResourceId{944}, ResourceId{922}},  // the super sight, never offered
 }};
@@ -120,7 +124,7 @@ void GameCreationLayer::InitActEbco() {
     boosterVideo_.InitActEbco();
     row_.InitActEbco();
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
-        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).first), otherSeats.at(i).second);
+        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).seat), otherSeats.at(i).idle);
         seatIdles_.at(i).pose(0);
     }
 }
@@ -218,7 +222,7 @@ void GameCreationLayer::showLateSpine() {
     hardFrame_.greet();
     row_.startIdle(seatIdle);
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
-        const NodeName seat(otherSeats.at(i).first);
+        const NodeName seat(otherSeats.at(i).seat);
         if (nodeIn<Widget>(panel_, seat, seat)->enabled()) seatIdles_.at(i).loop(seatIdle.first, seatIdle.last);
     }
 }
