@@ -52,6 +52,8 @@ constexpr Frames starLeaving{225, 300}, milestoneLeaving{248, 300};
 constexpr float starBoxBursts = 2.0f / 3, milestoneBoxBursts = 1.0f / 3;
 constexpr float starPanelGoes = 1.25f, milestonePanelGoes = 13.0f / 15;
 constexpr float starBoxTakesTaps = 1.3f, claimAfterOpening = 1.3f;
+/// The waiting blue box stirs when its count passes the period. The count grows by a fixed step each frame, whatever
+/// the frame's length, so it stirs about every 250 frames.
 constexpr float idleStep = 0.016f, idlePeriod = 4;
 
 constexpr Sound arrivalSound{"zemko_pa_hou_step", SoundKind::ogg}, openingSound{"zemko_pa_min_factory", SoundKind::ogg};
