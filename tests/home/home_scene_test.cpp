@@ -13,6 +13,7 @@
 #include "shop/popups/holiday_gift.h"
 #include "support/home_test.h"
 #include "support/loopback_server.h"
+#include "support/promo_lists.h"
 
 using namespace testing;
 
@@ -411,18 +412,12 @@ protected:
         static LoopbackServer server;
         const auto file = folder.path() / "game.png";
         engine::savePng(engine::Image({64, 64}), file);
-        std::string linkFirst, imageFirst = "heading:", groups;
+        std::vector<std::string> names;
         for (int number = 1; number <= 5; ++number) {
-            const std::string name = fillIn("game%d.png", number);
-            const std::string image = server.address() + "/" + name, link = "https://games.test/" + name;
-            server.serve("/" + name, {*engine::readFile(file)});
-            linkFirst += link + "*" + image + "*";
-            imageFirst += image + "*" + link + "*";
-            groups += "*id*" + image + "*" + link + "*-*-";
+            names.push_back(fillIn("game%d.png", number));
+            server.serve("/" + names.back(), {*engine::readFile(file)});
         }
-        for (const char* list : {"/newgame/bigad.php", "/left_ad/left_ad.php"}) server.serve(list, {linkFirst});
-        server.serve("/ad/new_more/new_more.php", {imageFirst});
-        server.serve("/ad/get_games_from_pavex2d.php", {groups});
+        servePromoLists(server, names);
         const engine::DateTime now = drive::Options{}.now;
         server.serve(std::string(clockPath), {fillIn("%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
                                                      now.hour, now.minute, now.second)});
