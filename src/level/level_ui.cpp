@@ -37,12 +37,6 @@ Sprite* addHiddenSprite(Node* parent, std::string_view frame, Placing placing) {
     return sprite;
 }
 
-void addVideoSymbol(Node* marker, Vec2 offset, float scale) {
-    marker->setVisible(false);
-    addLoopingRig(marker->parent(), "boo_sickleave/h_bit_surf/ADvideo.skel", "animation",
-                  {marker->position() + offset, scale});
-}
-
 void showCoinsIn(TextWidget* label) {
     setNumber(label, UserData::getAirportCount());
 }

@@ -52,8 +52,6 @@ engine::Rig* addLoopingRig(engine::Node* parent, std::string_view file, std::str
 engine::ParticleSystem* addParticles(engine::Node* parent, std::string_view file, Placing placing);
 /// A sprite that waits, hidden, for its action to show it.
 engine::Sprite* addHiddenSprite(engine::Node* parent, std::string_view frame, Placing placing);
-/// The film symbol of a video button, in place of the node `marker`.
-void addVideoSymbol(engine::Node* marker, engine::Vec2 offset, float scale);
 
 /// Writes the player's coins into the label of a coin pill.
 void showCoinsIn(engine::TextWidget* label);

@@ -305,10 +305,10 @@ TEST(BoardCannonRule, ABarrelTurnsByTheAnglesDifferenceOrRoundTheBack) {
     } cases[] = {
         {0, pi / 2, 0.075F},     // a quarter
         {-3, 3, 0.0135F},        // through the back: 2 pi - 6
-        {3, -3, 0.0135F},        //
+        {3, -3, 0.0135F},        // the same the other way
         {-1.5F, 1.6F, 0.148F},   // one of them in front: the long way
         {-1.5F, 1.5F, 0.1432F},  // both in front
-        {0.1F, 0.1F, 0},         //
+        {0.1F, 0.1F, 0},         // no turn
     };
     for (const auto& c : cases)
         EXPECT_NEAR(cannonTurnSeconds(c.from, c.to), c.seconds, 0.001F) << c.from << " " << c.to;

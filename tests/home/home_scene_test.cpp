@@ -13,6 +13,7 @@
 #include "shop/popups/holiday_gift.h"
 #include "support/home_test.h"
 #include "support/loopback_server.h"
+#include "support/promo_lists.h"
 
 using namespace testing;
 
@@ -25,6 +26,12 @@ protected:
 };
 
 constexpr std::string_view coinLabel = "top_panel/coin_panel/coin_count";
+
+/// The pack panel's parts: the list of what a pack holds with its rows, the gift pack's group, and the OK caption.
+constexpr ResourceId packListing{122}, bundleRow{618}, holidayRow{620}, giftGroup{616}, okCaption{88};
+constexpr TextId okText{11};
+/// The bundle that the saved-bundle pack grants, counted from 1.
+constexpr IntKey savedBundleNumber{"glob_unless"};
 
 }  // namespace
 
@@ -342,27 +349,27 @@ TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) 
 
 TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyHold) {
     arrive(14);
-    IntKey{"glob_unless"}.set(2);
+    savedBundleNumber.set(2);
     struct Case {
         int packId;
         std::optional<ResourceId> shown;  // The row or the group that lists the pack, if any.
     };
-    const Case cases[] = {{0, ResourceId{618}},  {108, ResourceId{618}}, {StoreItem::holidayGift, ResourceId{620}},
-                          {22, ResourceId{616}}, {12, std::nullopt},     {16, std::nullopt},
-                          {17, std::nullopt},    {18, std::nullopt},     {19, std::nullopt},
-                          {34, std::nullopt},    {29, std::nullopt}};
+    const Case cases[] = {{0, bundleRow},     {108, bundleRow},   {StoreItem::holidayGift, holidayRow},
+                          {22, giftGroup},    {12, std::nullopt}, {16, std::nullopt},
+                          {17, std::nullopt}, {18, std::nullopt}, {19, std::nullopt},
+                          {34, std::nullopt}, {29, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packId);
         home().ShowCoinsBonusLayer(c.packId);
         game->wait(0.5);
         PackPanel* panel = home().popups().packPanel;
         ASSERT_TRUE(isShown(panel));
-        const engine::Node* contents = panel->find(NodeName(ResourceId{122}).text);
-        EXPECT_EQ(contents->visible(), c.shown && *c.shown != ResourceId{616});
+        const engine::Node* contents = panel->find(NodeName(packListing).text);
+        EXPECT_EQ(contents->visible(), c.shown && *c.shown != giftGroup);
         EXPECT_FALSE(contents->find("pack_tiles")->visible());
-        EXPECT_EQ(panel->find(NodeName(ResourceId{616}).text)->visible(), c.shown == ResourceId{616});
-        const auto* ok = panel->find<engine::Label>(NodeName(ResourceId{88}).text);
-        const engine::Size box = textBox(TextId{11}), size = ok->size();
+        EXPECT_EQ(panel->find(NodeName(giftGroup).text)->visible(), c.shown == giftGroup);
+        const auto* ok = panel->find<engine::Label>(NodeName(okCaption).text);
+        const engine::Size box = textBox(okText), size = ok->size();
         EXPECT_FLOAT_EQ(ok->scaleX(), 1.2f * std::min(box.width / size.width, box.height / size.height));
         if (c.packId == 108) {
             EXPECT_EQ(panel->find<engine::Label>("num_0")->text(), "x600");
@@ -405,18 +412,12 @@ protected:
         static LoopbackServer server;
         const auto file = folder.path() / "game.png";
         engine::savePng(engine::Image({64, 64}), file);
-        std::string linkFirst, imageFirst = "heading:", groups;
+        std::vector<std::string> names;
         for (int number = 1; number <= 5; ++number) {
-            const std::string name = fillIn("game%d.png", number);
-            const std::string image = server.address() + "/" + name, link = "https://games.test/" + name;
-            server.serve("/" + name, {*engine::readFile(file)});
-            linkFirst += link + "*" + image + "*";
-            imageFirst += image + "*" + link + "*";
-            groups += "*id*" + image + "*" + link + "*-*-";
+            names.push_back(fillIn("game%d.png", number));
+            server.serve("/" + names.back(), {*engine::readFile(file)});
         }
-        for (const char* list : {"/newgame/bigad.php", "/left_ad/left_ad.php"}) server.serve(list, {linkFirst});
-        server.serve("/ad/new_more/new_more.php", {imageFirst});
-        server.serve("/ad/get_games_from_pavex2d.php", {groups});
+        servePromoLists(server, names);
         const engine::DateTime now = drive::Options{}.now;
         server.serve(std::string(clockPath), {fillIn("%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
                                                      now.hour, now.minute, now.second)});

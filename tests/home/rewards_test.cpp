@@ -203,6 +203,15 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     EXPECT_EQ(Key::coins.get(), 20);
 }
 
+/// The free-coins page that the home scene added last; null when it holds none.
+FreeCoinsPage* lastFreeCoinsPage(engine::Node& home) {
+    FreeCoinsPage* page = nullptr;
+    for (engine::Node* child : home.children()) {
+        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
+    }
+    return page;
+}
+
 /// Where the first coin of the flight that has just started stands, a step after it set off downwards.
 engine::Vec2 firstFlyingCoin(engine::Node& home) {
     engine::Vec2 place{};
@@ -287,10 +296,7 @@ TEST_P(FreeCoinsTest, AnyCoinFlightHoldsThePanelsButtonsAndThePagesClose) {
     collect();
     home().CoffeeGoldAni({360, 640}, FreeCoinsPage::coinIcon, 5, 5);
     for (const std::string_view button : {panelButton, panelClose}) EXPECT_FALSE(game->canTap(button)) << button;
-    const FreeCoinsPage* page = nullptr;
-    for (engine::Node* child : home().children()) {
-        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
-    }
+    const FreeCoinsPage* page = lastFreeCoinsPage(home());
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->find<engine::Widget>("close_button")->enabled());
     game->wait(1.4);
@@ -421,10 +427,7 @@ void expectCaptionBoxes(FreeCoinsPage* page, const std::array<engine::Size, 3>& 
 TEST_P(FreeCoinsTest, TheHomesPageFitsItsCaptionsAlikeInBothFormsAndThePopupElsewhereItsOwnWay) {
     arrive(9);
     go({Way::popup});
-    FreeCoinsPage* page = nullptr;
-    for (engine::Node* child : home().children()) {
-        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
-    }
+    FreeCoinsPage* page = lastFreeCoinsPage(home());
     ASSERT_NE(page, nullptr);
     expectCaptionBoxes(page, {{{200, 52}, {200, 58}, {200, 58}}});
     Key::language.set(languages.front().id);
@@ -439,10 +442,7 @@ TEST_P(FreeCoinsTest, TheHomesPageFitsItsCaptionsAlikeInBothFormsAndThePopupElse
 TEST_P(FreeCoinsTest, TheLightsOfTheVideoRowsTurnEachAtItsOwnPace) {
     openTab();
     look("free_coins_tab_lights");
-    FreeCoinsPage* page = nullptr;
-    for (engine::Node* child : home().children()) {
-        if (auto* found = dynamic_cast<FreeCoinsPage*>(child)) page = found;
-    }
+    FreeCoinsPage* page = lastFreeCoinsPage(home());
     ASSERT_NE(page, nullptr);
     constexpr std::pair<const char*, float> lights[]{{"light", -300}, {"spin_rays", -630}, {"spin_sparkle", 360}};
     for (const char* item : {"item_3", "item_4"}) {

@@ -10,6 +10,7 @@
 #include "online/promo/choices.h"
 #include "online/promo/promo_button.h"
 #include "support/loopback_server.h"
+#include "support/promo_lists.h"
 #include "support/shop_test.h"
 
 using namespace testing;
@@ -36,20 +37,12 @@ class Promo : public ShopTest {
 protected:
     /// Launches against a server whose four lists all hold these games.
     void enterWith(const Names& names, GameType type = GameType::home, const Names& unserved = {}) {
-        std::string linkFirst, imageFirst = "heading:", groups;
-        for (const std::string& name : names) {
-            const std::string image = server_.address() + "/" + name, link = "https://games.test/" + name;
-            linkFirst += link + "*" + image + "*";
-            imageFirst += image + "*" + link + "*";
-            groups += "*id*" + image + "*" + link + "*-*-";
-            if (names.size() < 20) server_.serve("/" + name, {picture(name)});
+        if (names.size() < 20) {
+            for (const std::string& name : names) server_.serve("/" + name, {picture(name)});
         }
         for (const std::string& name : unserved) server_.serve("/" + name, {.status = 404});
         server_.serve("*", {picture("other")});
-        server_.serve("/newgame/bigad.php", {linkFirst});
-        server_.serve("/left_ad/left_ad.php", {linkFirst});
-        server_.serve("/ad/new_more/new_more.php", {imageFirst});
-        server_.serve("/ad/get_games_from_pavex2d.php", {groups});
+        servePromoLists(server_, names);
         options.server = server_.address();
         relaunch();
         enter(type);

@@ -11,6 +11,11 @@ namespace {
 using Grants = ShopTest;
 constexpr std::array scenes{GameType::home, GameType::level, GameType::ballDrop};
 
+/// The pack panel's list of what a pack holds, its rows, and the gift pack's group.
+constexpr ResourceId packListing{122}, bundleRow{618}, holidayRow{620}, sweetRow{1626}, giftGroup{616};
+/// The piggy bank's usual view, with its caption, gold, greyed buy look and buy button.
+constexpr ResourceId piggyView{329}, piggyCaption{343}, piggyGold{341}, piggyGreyLook{336}, piggyBuyButton{253};
+
 TEST_F(Grants, EveryBundleIsGrantedInEverySceneWhileTheStoreIsHeldAndShownAtHomeAndInALevel) {
     for (const GameType type : scenes) {
         enter(type);
@@ -43,9 +48,9 @@ TEST_F(Grants, TheGiftPackShowsItsOwnLook) {
     deliver(StoreItem::giftPack);
     ASSERT_TRUE(isShown(popups().packPanel));
     EXPECT_EQ(Key::coins.get(), 500);
-    EXPECT_TRUE(at(popups().packPanel, {ResourceId{616}})->visible());
-    EXPECT_FALSE(at(popups().packPanel, {ResourceId{122}})->visible());
-    EXPECT_EQ(textAt(popups().packPanel, {ResourceId{616}, "num_6"}), "500");
+    EXPECT_TRUE(at(popups().packPanel, {giftGroup})->visible());
+    EXPECT_FALSE(at(popups().packPanel, {packListing})->visible());
+    EXPECT_EQ(textAt(popups().packPanel, {giftGroup, "num_6"}), "500");
     look("gift_pack");
 }
 
@@ -55,8 +60,8 @@ TEST_F(Grants, TheHolidayAndSweetGiftsShowTheirRowsAndATimedPackOnlyItsTitle) {
         std::optional<ResourceId> row;
         std::string_view first, others;  // The first count, and each other.
     };
-    const Case cases[] = {{StoreItem::holidayGift, ResourceId{620}, "x5", "x2"},
-                          {StoreItem::sweetGift, ResourceId{1626}, "/5", "/2"},
+    const Case cases[] = {{StoreItem::holidayGift, holidayRow, "x5", "x2"},
+                          {StoreItem::sweetGift, sweetRow, "/5", "/2"},
                           {StoreItem::firstTimedPack, std::nullopt, "", ""}};
     enter(GameType::level);
     for (const Case& c : cases) {
@@ -65,16 +70,16 @@ TEST_F(Grants, TheHolidayAndSweetGiftsShowTheirRowsAndATimedPackOnlyItsTitle) {
         game->wait(0.5);
         PackPanel* panel = popups().packPanel;
         ASSERT_TRUE(isShown(panel));
-        for (const ResourceId row : {ResourceId{618}, ResourceId{620}, ResourceId{1626}}) {
+        for (const ResourceId row : {bundleRow, holidayRow, sweetRow}) {
             EXPECT_EQ(at(panel, {row})->visible(), row == c.row) << static_cast<int>(row);
         }
-        EXPECT_EQ(at(panel, {ResourceId{122}})->visible(), c.row.has_value());
-        EXPECT_FALSE(at(panel, {ResourceId{122}, "pack_tiles"})->visible());
+        EXPECT_EQ(at(panel, {packListing})->visible(), c.row.has_value());
+        EXPECT_FALSE(at(panel, {packListing, "pack_tiles"})->visible());
         look(fillIn("pack_%d", c.packId));
         if (!c.row) continue;
-        EXPECT_EQ(textAt(panel, {ResourceId{122}, "num_0"}), c.first);
+        EXPECT_EQ(textAt(panel, {packListing, "num_0"}), c.first);
         for (int index = 1; index < 7; ++index) {
-            EXPECT_EQ(textAt(panel, {ResourceId{122}, fillIn("num_%d", index)}), c.others);
+            EXPECT_EQ(textAt(panel, {packListing, fillIn("num_%d", index)}), c.others);
         }
         tap(panel, {okButton});
         game->wait(0.5);
@@ -188,13 +193,13 @@ TEST_F(Grants, AnEmptiedPiggyBankKeepsItsCaption) {
     Key::piggyGold.set(520);
     scene->openPiggyBank();
     game->wait(1);
-    const Path caption{ResourceId{329}, ResourceId{343}}, gold{ResourceId{329}, ResourceId{341}};
+    const Path caption{piggyView, piggyCaption}, gold{piggyView, piggyGold};
     const std::string full = textAt(popups().piggyBank, caption);
     deliver(StoreItem::piggyBank);
     EXPECT_EQ(textAt(popups().piggyBank, caption), full);
     EXPECT_EQ(textAt(popups().piggyBank, gold), "0");
-    EXPECT_TRUE(at(popups().piggyBank, {ResourceId{329}, ResourceId{336}})->visible());
-    EXPECT_FALSE(static_cast<engine::Widget*>(at(popups().piggyBank, {ResourceId{329}, ResourceId{253}}))->enabled());
+    EXPECT_TRUE(at(popups().piggyBank, {piggyView, piggyGreyLook})->visible());
+    EXPECT_FALSE(static_cast<engine::Widget*>(at(popups().piggyBank, {piggyView, piggyBuyButton}))->enabled());
 }
 
 TEST_F(Grants, TwelveCoinsLandOneByOneWithinTwoSeconds) {

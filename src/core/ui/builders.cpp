@@ -2,11 +2,14 @@
 
 #include "core/format.h"
 #include "core/ui/layout.h"
+#include "engine/anim/rig.h"
 #include "engine/gfx/pictures.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr std::string_view videoSymbolRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 FrameAnimation numberedFrames(std::string_view prefix, int count, float secondsPerFrame, int start) {
     FrameAnimation animation{.secondsPerFrame = secondsPerFrame};
@@ -72,4 +75,12 @@ void showLvalueAni(Node* node, const Timeline& timeline, int start, int end, int
 
 void ThroughoutButtonAni(Node* node) {
     node->stopAllActions();
+}
+
+void addVideoSymbol(Node* marker, Vec2 offset, float scale) {
+    marker->setVisible(false);
+    auto* symbol = marker->parent()->add<Rig>(videoSymbolRig);
+    symbol->setPosition(marker->position() + offset);
+    symbol->setScale(scale);
+    symbol->loop("animation");
 }

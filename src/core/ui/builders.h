@@ -37,3 +37,6 @@ inline constexpr int idleSwitchTag = 0x1d1e;
 void showLvalueAni(engine::Node* node, const engine::Timeline& timeline, int start, int end, int current = 0);
 /// Stops every action of a node.
 void ThroughoutButtonAni(engine::Node* node);
+
+/// The film symbol of a video button, in place of the node `marker`.
+void addVideoSymbol(engine::Node* marker, engine::Vec2 offset, float scale);

@@ -7,8 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color pressedTint{213, 213, 213};
-
 bool isInClosingPopup(const Node* node) {
     for (; node; node = node->parent()) {
         if (const auto* popup = dynamic_cast<const Popup*>(node); popup && popup->isClosing()) return true;

@@ -2,6 +2,9 @@
 
 #include "core/ui/nodes.h"
 
+/// The tint of a held button, and of what darkens with it.
+inline constexpr engine::Color pressedTint{213, 213, 213};
+
 struct TapStyle {
     /// Darkens the button while it is held.
     bool tint = true;

@@ -17,6 +17,12 @@ float scaleFor(int coins, float shorter) {
     return coins >= 10'000'000 ? 0.8f : shorter;
 }
 
+void settle(engine::TextWidget* label, int coins, float shorterScale) {
+    label->unschedule(rollTimer);
+    label->setScale(scaleFor(coins, shorterScale));
+    setNumber(label, coins);
+}
+
 }  // namespace
 
 int countUpStep(int shown, int target) {
@@ -31,9 +37,7 @@ void rollCoinLabel(engine::TextWidget* label, int coins, float interval) {
     label->schedule(rollTimer, interval, [label, coins](float) {
         const int next = countUpStep(leadingNumber(label->text()), coins);
         if (next == coins) {
-            label->unschedule(rollTimer);
-            label->setScale(scaleFor(coins, label->scaleX()));
-            setNumber(label, coins);
+            settle(label, coins, label->scaleX());
         } else {
             setNumber(label, next);
         }
@@ -41,7 +45,5 @@ void rollCoinLabel(engine::TextWidget* label, int coins, float interval) {
 }
 
 void setCoinLabel(engine::TextWidget* label, int coins) {
-    label->unschedule(rollTimer);
-    label->setScale(scaleFor(coins, 1));
-    setNumber(label, coins);
+    settle(label, coins, 1);
 }

@@ -52,6 +52,8 @@ constexpr Frames starLeaving{225, 300}, milestoneLeaving{248, 300};
 constexpr float starBoxBursts = 2.0f / 3, milestoneBoxBursts = 1.0f / 3;
 constexpr float starPanelGoes = 1.25f, milestonePanelGoes = 13.0f / 15;
 constexpr float starBoxTakesTaps = 1.3f, claimAfterOpening = 1.3f;
+/// The waiting blue box stirs when its count passes the period. The count grows by a fixed step each frame, whatever
+/// the frame's length, so it stirs about every 250 frames.
 constexpr float idleStep = 0.016f, idlePeriod = 4;
 
 constexpr Sound arrivalSound{"zemko_pa_hou_step", SoundKind::ogg}, openingSound{"zemko_pa_min_factory", SoundKind::ogg};
@@ -62,7 +64,7 @@ constexpr float boxScale = 0.8f, slotIconSide = 108;
 constexpr BoolKey freeOpeningUsed{"avoi_model"};
 constexpr int openingPrice = 30, milestoneCoins = 60;
 constexpr int videoPlacement = 13;
-constexpr std::string_view videoIcon = "button_icon", videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
+constexpr std::string_view videoIcon = "button_icon";
 constexpr Vec2 videoBadgeOffset{3, -12};
 constexpr float videoBadgeScale = 1.1f;
 
@@ -107,12 +109,7 @@ GameTreasureLongestSubset::GameTreasureLongestSubset()
     setNumber(nodeIn<Label>(openingPage_, priceLabel), openingPrice);
 
     // The video button wears the film badge in place of its icon.
-    Node* icon = nodeIn(openingPage_, videoButton, videoIcon);
-    icon->setVisible(false);
-    auto* badge = icon->parent()->add<Rig>(videoBadgeRig);
-    badge->setPosition(icon->position() + videoBadgeOffset);
-    badge->setScale(videoBadgeScale);
-    badge->loop("animation");
+    addVideoSymbol(nodeIn(openingPage_, videoButton, videoIcon), videoBadgeOffset, videoBadgeScale);
 }
 
 // Coming in.

@@ -83,7 +83,7 @@ private:
     Phase phase_ = Phase::leaving;
     BoxReward reward_{};
     bool countdownDone_ = false;
-    /// The blue box stirs each time this counts past 4, at 0.016 a frame, while `idleCycle_` holds.
+    /// The count toward the next stir of the blue box, while `idleCycle_` says that it waits to be opened.
     float idleTimer_ = 0;
     bool idleCycle_ = false;
 };

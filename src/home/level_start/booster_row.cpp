@@ -159,11 +159,10 @@ void BoosterRow::grant(Kind kind) {
     updateToolLogin();
 }
 
-Node* BoosterRow::raise(Kind kind) {
+void BoosterRow::raise(Kind kind) {
     Seat& seat = *find(kind);
     seat.container->setZOrder(raisedSeatZ);
     nodeIn(seat.button, stockBox)->setVisible(false);
-    return seat.container;
 }
 
 std::vector<Kind> BoosterRow::offered() const {

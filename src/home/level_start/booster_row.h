@@ -41,8 +41,8 @@ public:
     bool isGranted(ShowBuyToolType kind) const;
     /// Makes a booster free for the coming level.
     void grant(ShowBuyToolType kind);
-    /// Lifts a slot above a guide's shade, and returns it.
-    engine::Node* raise(ShowBuyToolType kind);
+    /// Lifts a slot above a guide's shade.
+    void raise(ShowBuyToolType kind);
 
 private:
     struct Seat {

@@ -46,7 +46,7 @@ void BoosterVideo::updateMissingMarkState() {
     const bool useful = !row_.offered().empty() && freeBoosterSecondsLeft() <= 0;
     const bool available = useful && seconds <= 0;
 
-    for (Widget* button : {button_, giftButton_}) button->setEnabled(available);
+    setButtonsEnabled(available);
     availableLook_->setVisible(available);
     waitingLook_->setVisible(!available);
     // With nothing to grant, the video mark stays, greyed.
@@ -63,9 +63,13 @@ void BoosterVideo::updateMissingMarkState() {
     }
 }
 
+void BoosterVideo::setButtonsEnabled(bool enabled) {
+    for (Widget* button : {button_, giftButton_}) button->setEnabled(enabled);
+}
+
 void BoosterVideo::onBtnVideoTraffic() {
     if (checkBVideo() && requestVideo({videoPlacement, "21", "text_word"}, button_, [this] { reward(); })) {
-        for (Widget* button : {button_, giftButton_}) button->setEnabled(false);
+        setButtonsEnabled(false);
         return;
     }
     hostOf(button_).showLimitAdsLayer();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/anim/timeline.h"
-
 #include "engine/ui/label.h"
 
 class BoosterRow;
@@ -20,6 +19,8 @@ public:
 
 private:
     void onBtnVideoTraffic();
+    /// The slot and the gift box in it are one button to the player.
+    void setButtonsEnabled(bool enabled);
     /// Whether an offered booster is not free yet.
     bool checkBVideo() const;
     /// Draws the booster and grants it.

@@ -6,6 +6,7 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/lives.h"
 #include "core/player/user_data.h"
+#include "core/ui/builders.h"
 #include "core/ui/captions.h"
 #include "data/hard_levels.h"
 #include "data/level_table.h"
@@ -30,7 +31,11 @@ constexpr Frames videoBoxLoop{0, 63};
 
 /// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
 /// that sways it while it takes taps.
-constexpr std::array<std::pair<ResourceId, ResourceId>, 2> otherSeats{{
+struct OtherSeat {
+    ResourceId seat;
+    ResourceId idle;
+};
+constexpr std::array<OtherSeat, 2> otherSeats{{
     {ResourceId{956}, ResourceId{916}},  // the booster video
     {ResourceId{944}, ResourceId{922}},  // the super sight, never offered
 }};
@@ -40,7 +45,6 @@ constexpr std::string_view hintRig = "boo_sickleave/due_cuit/bok_kaki_xilin1.ske
 constexpr Vec2 hintBuiltAt{-30, -65}, hintShownAt{0, -100};
 constexpr float hintBuiltScale = 0.85f, hintShownScale = 1.2f;
 
-constexpr std::string_view videoBadgeRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 constexpr std::string_view videoBadgePlace = "button_icon";
 constexpr Vec2 videoBadgeOffset{0, -12};
 constexpr float giftVideoBadgeScale = 0.9f, twoBubblesBadgeScale = 1;
@@ -92,17 +96,8 @@ GameCreationLayer::GameCreationLayer()
     hint_->setPosition(hintBuiltAt);
     hint_->setScale(hintBuiltScale);
     hint_->loop("play");
-    addVideoBadge(nodeIn(panel_, videoBox, giftVideoButton), giftVideoBadgeScale);
-    addVideoBadge(nodeIn(panel_, videoBox, twoBubblesButton), twoBubblesBadgeScale);
-}
-
-void GameCreationLayer::addVideoBadge(Node* button, float scale) {
-    Node* place = nodeIn(button, videoBadgePlace);
-    place->setVisible(false);
-    auto* badge = button->add<Rig>(videoBadgeRig);
-    badge->setPosition(place->position() + videoBadgeOffset);
-    badge->setScale(scale);
-    badge->loop("animation");
+    addVideoSymbol(nodeIn(panel_, videoBox, giftVideoButton, videoBadgePlace), videoBadgeOffset, giftVideoBadgeScale);
+    addVideoSymbol(nodeIn(panel_, videoBox, twoBubblesButton, videoBadgePlace), videoBadgeOffset, twoBubblesBadgeScale);
 }
 
 void GameCreationLayer::bindButtons() {
@@ -129,7 +124,7 @@ void GameCreationLayer::InitActEbco() {
     boosterVideo_.InitActEbco();
     row_.InitActEbco();
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
-        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).first), otherSeats.at(i).second);
+        seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).seat), otherSeats.at(i).idle);
         seatIdles_.at(i).pose(0);
     }
 }
@@ -227,7 +222,7 @@ void GameCreationLayer::showLateSpine() {
     hardFrame_.greet();
     row_.startIdle(seatIdle);
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
-        const NodeName seat(otherSeats.at(i).first);
+        const NodeName seat(otherSeats.at(i).seat);
         if (nodeIn<Widget>(panel_, seat, seat)->enabled()) seatIdles_.at(i).loop(seatIdle.first, seatIdle.last);
     }
 }

@@ -59,8 +59,6 @@ private:
     /// The end of the closing.
     void ManchesterGamePlayLayer();
 
-    void addVideoBadge(engine::Node* button, float scale);
-
     engine::Node* panel_;
     engine::Rig* hint_ = nullptr;
     engine::Timeline videoBoxLook_;

@@ -13,7 +13,6 @@ constexpr std::string_view skullRig = "boo_sickleave/he_brace/skull.skel";
 constexpr ResourceId leftSkullPlace{943};
 constexpr int leftSkullZ = -1;
 constexpr Vec2 rightSkullPlace{70, 270};
-constexpr Color heldSkullTint{213, 213, 213};
 
 /// Where the left button and its skull stand, with the row of video buttons below them or without it.
 struct Perch {
@@ -34,7 +33,7 @@ HardFrame::HardFrame(Node* panel) : panel_(panel) {
         // A held button darkens its skull with it.
         button->setTouchHandler([this, side](Widget* pressed, TouchEvent event) {
             if (event == TouchEvent::moved) return;
-            skulls_.at(side)->setColor(event == TouchEvent::began && pressed->enabled() ? heldSkullTint : Color{});
+            skulls_.at(side)->setColor(event == TouchEvent::began && pressed->enabled() ? pressedTint : Color{});
             answerTap(pressed, event, [this, side] { YoursKeyHardLogoTouch(side); });
         });
     }

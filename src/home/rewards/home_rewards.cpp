@@ -51,14 +51,14 @@ FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(bool& built) {
     // One that is closing, or closed and leaving, is not reused.
     built = !openPage();
     if (!built) return page_;
+    const auto livesShopShown = [this] { return isShown(home_.popups().livesShop); };
     FreeCoinsPage::Options options{
         .jarSparkle = jarSparkle,
         .enterBallDrop = [this] { enterBallDrop(); },
         .giftTaken = [this] { showTabMarks(); },
         .closed = [this] { home_.closeNewPinkBtnLifeboat(); },
-        .rowCoinsFrom =
-            [this] { return isShown(home_.popups().livesShop) ? overLivesShop : VideoRewardPanel::coinsPlace; },
-        .overLivesShop = [this] { return isShown(home_.popups().livesShop); }};
+        .rowCoinsFrom = [livesShopShown] { return livesShopShown() ? overLivesShop : VideoRewardPanel::coinsPlace; },
+        .overLivesShop = livesShopShown};
     page_ = home_.addChild(make<FreeCoinsPage>(videoRewards_, std::move(options)));
     return page_;
 }

@@ -6,10 +6,10 @@
 #include "core/player/keys.h"
 #include "core/player/wallet.h"
 #include "core/screen.h"
+#include "core/ui/builders.h"
 #include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "core/ui/count_up.h"
-#include "engine/anim/rig.h"
 #include "engine/ui/sprite.h"
 #include "shop/free_coins/free_coin_rules.h"
 #include "shop/shop_names.h"
@@ -43,7 +43,6 @@ constexpr int rowPlacement = 20;
 constexpr float lightTurn = -300, raysTurn = -630, sparkleTurn = 360;
 constexpr ResourceId turningRays{113}, turningSparkle{114};
 constexpr float lightTurnSeconds = 6;
-constexpr std::string_view videoRig = "boo_sickleave/h_bit_surf/ADvideo.skel";
 
 }  // namespace
 
@@ -71,11 +70,7 @@ void FreeCoinsPage::turnLights(Node* row) {
 
 void FreeCoinsPage::animateVideoIcon(Node* button) {
     Node* icon = nodeIn(button, "button_icon");
-    icon->setVisible(false);
-    auto* rig = button->add<Rig>(videoRig);
-    rig->setPosition(icon->position());
-    rig->setScale(icon->scaleX());
-    rig->loop("animation");
+    addVideoSymbol(icon, {}, icon->scaleX());
 }
 
 Node* FreeCoinsPage::row(Row which) {
