@@ -9,8 +9,8 @@
 #include "core/player/keys.h"
 #include "engine/anim/rig.h"
 #include "engine/io/files.h"
-#include "engine/ui/label.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/label.h"
 
 namespace {
 

@@ -100,6 +100,23 @@ TEST_F(BoardTools, TheBlastsAimMarksEvenTheCellsBeyondTheEdge) {
     EXPECT_EQ(rings, 2) << "only the two blue bubbles";
 }
 
+TEST_F(BoardTools, DeleteFiveAtTheRightEdgeOfTheTopRowStaysWithinAShortRowUnlessTheRowHoldsABubble) {
+    const std::pair<Rows, int> cases[] = {{{".", "B B B B"}, 5}, {{"B", "B B B B"}, 4}};
+    for (const auto& [sketch, marks] : cases) {
+        SCOPED_TRACE(sketch.front());
+        start(sketchLevel(sketch, "pandas 9\norder R R R"));
+        press("5");
+        game->press(*drive::aimPointFor(board().field(), {0, 11}));
+        game->wait(0.1);
+        int shown = 0;
+        for (const auto& child : board().children()) {
+            const auto* mark = dynamic_cast<const engine::Sprite*>(child.get());
+            shown += mark && mark->visible() && mark->frame() && mark->frame()->name == "glo_unles_housework.png";
+        }
+        EXPECT_EQ(shown, marks) << "three to either side of the target, cut at the edge";
+    }
+}
+
 TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
     for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
         SCOPED_TRACE(buttons);
