@@ -117,6 +117,29 @@ TEST_F(BoardTools, DeleteFiveAtTheRightEdgeOfTheTopRowStaysWithinAShortRowUnless
     }
 }
 
+TEST_F(BoardTools, TheSparklingBlastScoresAGhostThatItLeavesAndDeleteFiveNeither) {
+    struct Case {
+        const char* buttons;
+        Rows before;
+        Rows after;
+        int score;
+    };
+    const Case cases[] = {
+        {"S", {"B B B B B B", "B B B G~ B"}, {"B B . . B B", "B . . G' B"}, 5 * 50},
+        {"5", {"B B B B B B", "B G~ B B B"}, {"B B B B B B", ". G'"}, 4 * 50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.buttons);
+        play(test.before, "pandas 9");
+        press(test.buttons);
+        fireAt({2, 2});
+        EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
+        game->wait(2);
+        EXPECT_EQ(rows(), test.after);
+        EXPECT_EQ(host->score(), test.score);
+    }
+}
+
 TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
     for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
         SCOPED_TRACE(buttons);
