@@ -218,6 +218,20 @@ TEST_F(BoardTools, LightningStrikesEightAndSparesWhatIsDangerous) {
     EXPECT_EQ(board().getRemainingBubbleCount(), 20);
 }
 
+TEST_F(BoardTools, LightningPutsBackAToolThatWasArmedAndNotFired) {
+    for (const char* buttons : {"5L", "SL", "FL"}) {
+        SCOPED_TRACE(buttons);
+        play({"** ** ** ** ** **"}, "pandas 9");
+        press(buttons);
+        settle();
+        expectShooterAsBefore();
+        const int before = bubbleCount();
+        shootAt({1, 0});
+        EXPECT_EQ(bubbleCount(), before + 1) << "a plain shot, which costs one";
+        EXPECT_EQ(board().getRemainingBubbleCount(), 19);
+    }
+}
+
 TEST_F(BoardTools, ThreeToolsMakeGlassThatALandingBreaks) {
     play({"B- . XX XX . Dk N9"});
     const std::pair<const char*, int> glassAfter[] = {{"1", 1}, {"2", 3}, {"3", 5}};
