@@ -118,25 +118,20 @@ TEST_F(BoardTools, DeleteFiveAtTheRightEdgeOfTheTopRowStaysWithinAShortRowUnless
 }
 
 TEST_F(BoardTools, TheSparklingBlastScoresAGhostThatItLeavesAndDeleteFiveNeither) {
-    struct Case {
-        const char* buttons;
-        Rows before;
-        Rows after;
-        int score;
-    };
-    const Case cases[] = {
+    // The ghost turns solid at the end of the turn, as after any shot.
+    const std::tuple<const char*, Rows, Rows, int> cases[] = {
         {"S", {"B B B B B B", "B B B G~ B"}, {"B B . . B B", "B . . G' B"}, 5 * 50},
         {"5", {"B B B B B B", "B G~ B B B"}, {"B B B B B B", ". G'"}, 4 * 50},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.buttons);
-        play(test.before, "pandas 9");
-        press(test.buttons);
+    for (const auto& [buttons, before, after, score] : cases) {
+        SCOPED_TRACE(buttons);
+        play(before, "pandas 9");
+        press(buttons);
         fireAt({2, 2});
         EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
         game->wait(2);
-        EXPECT_EQ(rows(), test.after);
-        EXPECT_EQ(host->score(), test.score);
+        EXPECT_EQ(rows(), after);
+        EXPECT_EQ(host->score(), score);
     }
 }
 
