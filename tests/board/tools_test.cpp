@@ -100,6 +100,41 @@ TEST_F(BoardTools, TheBlastsAimMarksEvenTheCellsBeyondTheEdge) {
     EXPECT_EQ(rings, 2) << "only the two blue bubbles";
 }
 
+TEST_F(BoardTools, DeleteFiveAtTheRightEdgeOfTheTopRowStaysWithinAShortRowUnlessTheRowHoldsABubble) {
+    const std::pair<Rows, int> cases[] = {{{".", "B B B B"}, 5}, {{"B", "B B B B"}, 4}};
+    for (const auto& [sketch, marks] : cases) {
+        SCOPED_TRACE(sketch.front());
+        start(sketchLevel(sketch, "pandas 9\norder R R R"));
+        press("5");
+        game->press(*drive::aimPointFor(board().field(), {0, 11}));
+        game->wait(0.1);
+        int shown = 0;
+        for (const auto& child : board().children()) {
+            const auto* mark = dynamic_cast<const engine::Sprite*>(child.get());
+            shown += mark && mark->visible() && mark->frame() && mark->frame()->name == "glo_unles_housework.png";
+        }
+        EXPECT_EQ(shown, marks) << "three to either side of the target, cut at the edge";
+    }
+}
+
+TEST_F(BoardTools, TheSparklingBlastScoresAGhostThatItLeavesAndDeleteFiveNeither) {
+    // The ghost turns solid at the end of the turn, as after any shot.
+    const std::tuple<const char*, Rows, Rows, int> cases[] = {
+        {"S", {"B B B B B B", "B B B G~ B"}, {"B B . . B B", "B . . G' B"}, 5 * 50},
+        {"5", {"B B B B B B", "B G~ B B B"}, {"B B B B B B", ". G'"}, 4 * 50},
+    };
+    for (const auto& [buttons, before, after, score] : cases) {
+        SCOPED_TRACE(buttons);
+        play(before, "pandas 9");
+        press(buttons);
+        fireAt({2, 2});
+        EXPECT_TRUE(game->waitUntil([this] { return board().isAccepting(); }, 7));
+        game->wait(2);
+        EXPECT_EQ(rows(), after);
+        EXPECT_EQ(host->score(), score);
+    }
+}
+
 TEST_F(BoardTools, ALanternTakesThePlaceOfAToolAndThenKeepsIt) {
     for (const char* buttons : {"Pg", "Cg", "Fg", "5g", "gP", "gC", "gF", "gS", "gL"}) {
         SCOPED_TRACE(buttons);
@@ -187,6 +222,20 @@ TEST_F(BoardTools, LightningStrikesEightAndSparesWhatIsDangerous) {
     EXPECT_EQ(rows(), Rows{"XX Dk ** Sw B- $1 B= . B"});
     EXPECT_EQ(board().getNormalBubbleSubPandaCount(), 1);
     EXPECT_EQ(board().getRemainingBubbleCount(), 20);
+}
+
+TEST_F(BoardTools, LightningPutsBackAToolThatWasArmedAndNotFired) {
+    for (const char* buttons : {"5L", "SL", "FL"}) {
+        SCOPED_TRACE(buttons);
+        play({"** ** ** ** ** **"}, "pandas 9");
+        press(buttons);
+        settle();
+        expectShooterAsBefore();
+        const int before = bubbleCount();
+        shootAt({1, 0});
+        EXPECT_EQ(bubbleCount(), before + 1) << "a plain shot, which costs one";
+        EXPECT_EQ(board().getRemainingBubbleCount(), 19);
+    }
 }
 
 TEST_F(BoardTools, ThreeToolsMakeGlassThatALandingBreaks) {

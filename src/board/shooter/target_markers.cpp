@@ -1,5 +1,7 @@
 #include "board/shooter/target_markers.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 
 using namespace engine;
@@ -20,7 +22,12 @@ Node* makeMarker(Effects& effects) {
 
 Cell TargetMarkers::targetOf(Cell landing) const {
     const int row = std::max(landing.row - 1, 0);
-    return {row, std::min(landing.column, board_.grid.geometry().columnsIn(row) - 1)};
+    // The last column of a long row counts only when the row holds a bubble; an empty row is taken for a short one.
+    bool holdsBubble = false;
+    for (int column = 0; column < boardColumns && !holdsBubble; ++column)
+        holdsBubble = board_.grid.at({row, column}) != nullptr;
+    const int lastColumn = holdsBubble ? board_.grid.geometry().columnsIn(row) - 1 : boardColumns - 2;
+    return {row, std::clamp(landing.column, 0, lastColumn)};
 }
 
 void TargetMarkers::preview(Cell landing) {

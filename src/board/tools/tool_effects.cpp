@@ -57,7 +57,9 @@ void ClassFiveBubble(Board& board, Cell target) {
 void CheckinBlastBubble(Board& board, Cell target) {
     showSparkle(board, board.grid.centre(target));
     for (const Reach& reach : sparkleArea(board.grid.geometry(), target)) {
-        if (!isBlastable(board, reach.cell)) continue;
+        // A ghost stays, but the sparkle scores it all the same.
+        const bool ghost = board.grid.pieceAt(reach.cell).sub == BubbleType::ghost;
+        if (!ghost && !isBlastable(board, reach.cell)) continue;
         runBoardMultidimensionalAni(board, reach.cell, 0.4F, Removal::byTool);
         runBubbleButAni(board, reach.cell, 0.2F);
     }

@@ -6,6 +6,7 @@
 #include "board/goal/level_end.h"
 #include "board/kinds/chains.h"
 #include "board/kinds/toggles.h"
+#include "board/tools/arming.h"
 #include "board/turn/scroll.h"
 
 using namespace engine;
@@ -93,10 +94,18 @@ void TurnEnd::decide() {
 
 void TurnEnd::putShooterRight() {
     Armament& armed = board_.armed;
-    if (armed.toolUsed && !board_.attempt.won && !board_.attempt.lost)
-        board_.queue.popReadyBubbleIn(board_.turn.readyReturnSeconds);
-    // A tool that was armed and not fired, as when lightning struck, stays armed.
-    if (std::exchange(armed.toolUsed, false)) armed.tools.clear();
+    if (armed.toolUsed) {
+        if (!board_.attempt.won && !board_.attempt.lost) board_.queue.popReadyBubbleIn(board_.turn.readyReturnSeconds);
+        armed.toolUsed = false;
+        armed.tools.clear();
+        return;
+    }
+    // A tool that was armed and not fired, as when lightning struck, is put back whole: its launcher goes, its button
+    // is no longer marked, and the ready bubble returns.
+    if (!armed.tools.empty()) {
+        switchToolAim(board_, *armed.tools.begin(), false);
+        putShooterToolBack(board_);
+    }
 }
 
 void TurnEnd::afterOrNow(float seconds, Callback callback) {
