@@ -172,7 +172,8 @@ TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseWaitsDecode
     EXPECT_EQ(decodedHere, 2);
 }
 
-/// Room for a list whose end, which the frames draw, holds more than is ever kept decoded, and for one small texture more.
+/// Room for a list whose end, which the frames draw, holds more than is ever kept decoded, and for one small texture
+/// more.
 class AheadBehindALargeEnd : public Ahead {
 protected:
     static constexpr std::string_view largeEnd = "LMNOP";
