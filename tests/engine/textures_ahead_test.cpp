@@ -172,6 +172,27 @@ TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseWaitsDecode
     EXPECT_EQ(decodedHere, 2);
 }
 
+/// Room for a list whose end, which the frames draw, holds more than is ever kept decoded, and for one small texture
+/// more.
+class AheadBehindALargeEnd : public Ahead {
+protected:
+    static constexpr std::string_view largeEnd = "LMNOP";
+    AheadBehindALargeEnd() : Ahead(largeEnd.size() * largeBytes + 2 * bytesEach) {}
+};
+
+TEST_F(AheadBehindALargeEnd, OneOnTheListThatMadeRoomWaitsDecodedHoweverLargeTheEndThatIsHeld) {
+    static_assert(largeEnd.size() * largeBytes > TexturesAhead::bytesKeptDecoded);
+    prepare("a" + std::string(largeEnd));
+    framesToFinish(largeEnd.size() * largeBytes + 2 * bytesEach);
+    ASSERT_EQ(started, 6);
+    // "a" makes room for "d": the end is drawn too, so "a" is the only one out of use.
+    const std::string inUse = std::string(largeEnd) + "cd";
+    for (int drawn = 0; drawn < 10 || (drawn < mostFrames && !texture('a')->readyAhead()); ++drawn) frame(inUse);
+    EXPECT_EQ(started, 7);
+    EXPECT_EQ(frame(std::string(largeEnd) + "a").texturesMade, 0);
+    EXPECT_EQ(decodedHere, 2);
+}
+
 class AheadOnALargeBudget : public Ahead {
 protected:
     AheadOnALargeBudget() : Ahead(largeBytes + bytesEach) {}

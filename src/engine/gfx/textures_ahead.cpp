@@ -44,18 +44,18 @@ void TexturesAhead::startDecodes(const Renderer& renderer) {
 }
 
 void TexturesAhead::bringBack(const Renderer& renderer) {
-    // Only the end of the list waits decoded: the loading screen's, which every change draws, so none waits for long.
-    std::size_t fromTheEnd = 0;
+    // The end of the list waits decoded first: the loading screen's, which every change draws, so none waits for long.
+    // While the loading screen still shows, the scene that comes may have had to let go of one of its own for it.
+    std::size_t keptDecoded = 0;
     for (const auto& one : std::views::reverse(wanted_)) {
         const auto texture = one.lock();
-        if (!texture) continue;
-        fromTheEnd += texture->size().count() * sizeof(Pixel);
-        if (renderer.holds(*texture)) continue;
+        if (!texture || renderer.holds(*texture)) continue;
         if (renderer.hasRoomFor(*texture)) {
             waiting_.push_back(texture);
-        } else if (fromTheEnd <= bytesKeptDecoded) {
-            texture->decodeAgainAhead();
+            continue;
         }
+        keptDecoded += texture->size().count() * sizeof(Pixel);
+        if (keptDecoded <= bytesKeptDecoded) texture->decodeAgainAhead();
     }
 }
 

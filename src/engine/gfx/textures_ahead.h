@@ -19,8 +19,8 @@ public:
     static constexpr std::size_t decodesAtOnce = 3;
     /// Pixels copied to the renderer in a frame: 4 MiB, a quarter of the largest sheet.
     static constexpr std::size_t bytesASlice = std::size_t{4} << 20;
-    /// Pixels at the end of the list that are kept decoded while the renderer has no room for them, so that the frame
-    /// that draws them only copies them: enough for the loading screen, which comes first in every change.
+    /// Pixels of the list, from its end, that are kept decoded while the renderer has no room for them, so that the
+    /// frame that draws them only copies them: enough for the loading screen, which comes first in every change.
     static constexpr std::size_t bytesKeptDecoded = std::size_t{32} << 20;
 
     /// Takes the place of the textures that still wait. Those being decoded are finished and taken in all the same,
