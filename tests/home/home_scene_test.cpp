@@ -347,6 +347,18 @@ TEST_F(HomeSceneTest, ThePackPanelRemovedAtOnceLeavesTheNextPackAPanelOfItsOwn) 
     EXPECT_TRUE(isShown(home().popups().packPanel));
 }
 
+TEST_F(HomeSceneTest, APendingOfferAndAGiftPackBoughtTogetherLeaveTheGiftPackOnThePanel) {
+    arrive(14);
+    Key::boughtOffer.set(19);
+    Key::boughtGiftPack.set(true);
+    game->wait(1.5);
+    PackPanel* panel = home().popups().packPanel;
+    ASSERT_TRUE(isShown(panel));
+    EXPECT_TRUE(panel->find(NodeName(giftGroup).text)->visible());
+    EXPECT_EQ(Key::boughtOffer.get(), 0);
+    EXPECT_FALSE(Key::boughtGiftPack.get());
+}
+
 TEST_F(HomeSceneTest, AtHomeOnlyBundlesTheHolidayGiftAndTheGiftPackShowWhatTheyHold) {
     arrive(14);
     savedBundleNumber.set(2);

@@ -49,7 +49,10 @@ void HostingLayer::pollPurchases() {
 
 void HostingLayer::deliverBoughtPacks() {
     const GameType scene = profile_.scene;
+    // Packs that come in the same tick share one panel, which shows the last of them.
     for (const FlaggedPack& pack : flaggedPacks) {
+        if (pack.id == StoreItem::giftPack && scene == GameType::home)
+            redeem(Key::boughtOffer, [this](int item) { ShowCoinsBonusLayer(item); });
         if (pack.deliveredIn(scene)) redeem(pack.bought, [&](bool) { ShowCoinsBonusLayer(pack.id); });
     }
     if (Key::boughtCoinPack.take()) offerExtraCoinsAfter(coinPackToExtraCoinsSeconds);
@@ -57,10 +60,8 @@ void HostingLayer::deliverBoughtPacks() {
         if (item < StoreItem::firstExtraCoins || item > StoreItem::lastExtraCoins) return;
         UpdateGoldProcess(CoinGrant{.coins = ExtraCoinsOffer::amounts[item - StoreItem::firstExtraCoins]});
     });
-    if (scene == GameType::home) {
-        redeem(Key::boughtOffer, [this](int item) { ShowCoinsBonusLayer(item); });
+    if (scene == GameType::home)
         redeem(Key::boughtRemoveAds, [this](bool) { UpdateGoldProcess(CoinGrant{.coins = removeAdsCoins}); });
-    }
     if (scene == GameType::ballDrop) return;
     redeem(Key::boughtTimedPack, [this](int item) {
         if (item >= StoreItem::firstTimedPack && item <= StoreItem::lastTimedPack) ShowCoinsBonusLayer(item);
