@@ -206,6 +206,17 @@ TEST_F(HomeSceneTest, TheLastRatePromptHasNoCloseButton) {
     }
 }
 
+TEST_F(HomeSceneTest, TheBackKeyPassesTheRatePromptOnlyBeforeItsFirstFrame) {
+    arrive(7);
+    home().showLinkLayer();
+    game->back();
+    EXPECT_TRUE(home().settings().isOpen());
+    game->wait(1);
+    game->back();
+    game->wait(1);
+    EXPECT_TRUE(home().settings().isOpen());
+}
+
 TEST_F(HomeSceneTest, TheRatePromptFromTheSettingsIsMarkedAsAskedAtHome) {
     arrive(7);
     EXPECT_FALSE(home().rateRequested());

@@ -547,6 +547,22 @@ TEST_P(DailyLoginTest, ANewDayHidesTheMarksOfThoseBeforeItAndADayBeyondTheWeekLi
     EXPECT_EQ(Key::coins.get(), coins + 20);
 }
 
+TEST_P(DailyLoginTest, TheBackKeyWaitsForThePanelOnlyUntilItBeginsToClose) {
+    comeBackAfter(secondsPerDay + 1);
+    claim();
+    comeBackAfter(0);
+    tapAndSettle("daily_button");
+    game->back();
+    game->wait(1);
+    EXPECT_FALSE(home().settings().isOpen());
+    game->tap("daily_days/close_button");
+    game->wait(0.1);
+    ASSERT_TRUE(nodeIn(&home(), "daily_days")->visible());
+    game->back();
+    game->wait(1);
+    EXPECT_TRUE(home().settings().isOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyLoginTest, testing::Bool(), RewardsTest::screenName);
 
 }  // namespace

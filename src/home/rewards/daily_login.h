@@ -16,6 +16,8 @@ public:
     /// Opens the panel, unless it is open.
     void ExclusiveDailyLayer();
     bool panelOpen() const { return panel_ && panel_->isShown(); }
+    /// Until the panel begins to close.
+    bool panelTakesBackKey() const { return panel_ && panel_->isOpen(); }
 
     /// Puts the button below the piggy bank, or in its place.
     void placeButton();

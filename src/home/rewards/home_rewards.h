@@ -23,7 +23,8 @@ public:
     void clearDailyRewardDue() { daily_.clearRewardDue(); }
     /// Opens the daily-login panel.
     void ExclusiveDailyLayer() { daily_.ExclusiveDailyLayer(); }
-    bool dailyPanelOpen() const { return daily_.panelOpen(); }
+    /// The daily-login panel holds back the back key until it begins to close.
+    bool dailyPanelOpen() const { return daily_.panelTakesBackKey(); }
 
     /// The piggy-bank button has come or gone: moves the buttons below it.
     void placeButtons() { daily_.placeButton(); }

@@ -66,7 +66,8 @@ void GameEvaluationResolution::BbEvaluationLayer() {
 }
 
 bool GameEvaluationResolution::blocksBackKey() const {
-    return isShown() && layout()->frame() <= lastBlockingFrame;
+    const int frame = layout()->frame();
+    return isShown() && frame >= 1 && frame <= lastBlockingFrame;
 }
 
 void GameEvaluationResolution::onBtnStar4Meeting() {
