@@ -271,7 +271,11 @@ TEST_P(FreeCoinsTest, TheGiftCornerShowsFromLevelNineCountsDownAndLeadsToTheFree
     game->wait(1.1);
     EXPECT_TRUE(game->sees("free_coins_button/ready_rays"));
     tapAndSettle("free_gift_corner/free_coins_button");
-    EXPECT_TRUE(game->canTap(gift));
+    ASSERT_TRUE(game->canTap(gift));
+    // The claim counts the corner down again at once, under the popup.
+    game->tap(gift);
+    EXPECT_EQ(game->textAt("free_coins_button/clock_label"), "04:59");
+    EXPECT_FALSE(game->sees("free_coins_button/ready_rays"));
 }
 
 TEST_P(FreeCoinsTest, TheFirstVideoPaysOnTheButtonAndTheNextAtOnce) {

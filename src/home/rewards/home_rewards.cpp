@@ -7,6 +7,7 @@
 #include "core/player/lives.h"
 #include "engine/ui/label.h"
 #include "home/home_layer.h"
+#include "home/shell/side_buttons.h"
 #include "home/shell/tab_bar.h"
 #include "shop/free_coins/free_coin_rules.h"
 
@@ -55,7 +56,12 @@ FreeCoinsPage* HomeRewards::showFreeWetPrizeMoreLayer(bool& built) {
     FreeCoinsPage::Options options{
         .jarSparkle = jarSparkle,
         .enterBallDrop = [this] { enterBallDrop(); },
-        .giftTaken = [this] { showTabMarks(); },
+        // The free-coins tab and the home page's corner count down again at once.
+        .giftTaken =
+            [this] {
+                showTabMarks();
+                home_.sideButtons().tick();
+            },
         .closed = [this] { home_.closeNewPinkBtnLifeboat(); },
         .rowCoinsFrom = [livesShopShown] { return livesShopShown() ? overLivesShop : VideoRewardPanel::coinsPlace; },
         .overLivesShop = livesShopShown};
