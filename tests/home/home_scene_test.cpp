@@ -217,6 +217,21 @@ TEST_F(HomeSceneTest, TheBackKeyPassesTheRatePromptOnlyBeforeItsFirstFrame) {
     EXPECT_TRUE(home().settings().isOpen());
 }
 
+TEST_F(HomeSceneTest, TheSettingsButtonsDotShowsTheUntappedGamesOnlyWhileAdsAreAllowed) {
+    constexpr std::string_view dot = "settings_button/red_dot";
+    for (const int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        arrive(level);
+        home().updateRedDotRule(3);
+        EXPECT_EQ(game->sees(dot), level > 5);
+        if (level > 5) {
+            EXPECT_EQ(game->textAt("settings_button/red_dot/red_dotNum"), "3");
+        }
+        home().updateRedDotRule(0);
+        EXPECT_FALSE(game->sees(dot));
+    }
+}
+
 TEST_F(HomeSceneTest, TheRatePromptFromTheSettingsIsMarkedAsAskedAtHome) {
     arrive(7);
     EXPECT_FALSE(home().rateRequested());
