@@ -28,6 +28,7 @@ constexpr ResourceId giftVideoButton{932}, twoBubblesButton{934}, twoBubblesLabe
 constexpr ResourceId hintBox{1022}, boxHint{1024};
 constexpr ResourceId videoBoxTimeline{915};
 constexpr Frames videoBoxLoop{0, 63};
+constexpr float playBoxY = -55;
 
 /// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
 /// that sways it while it takes taps.
@@ -204,6 +205,7 @@ void GameCreationLayer::showHint() {
 bool GameCreationLayer::showPlayButtons() {
     const bool withVideo = UserData::getLevelEnum() >= firstLevelWithVideos && isToReady();
     const bool twoBubbles = LevelStartKey::offersTwoBubbles.get();
+    nodeIn(panel_, playBox)->setY(playBoxY);
     nodeIn(panel_, playBox)->setVisible(!withVideo);
     nodeIn(panel_, videoBox)->setVisible(withVideo);
     nodeIn(panel_, videoBox, giftVideoButton)->setVisible(!twoBubbles);

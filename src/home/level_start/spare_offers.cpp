@@ -18,7 +18,7 @@ using Kind = ShowBuyToolType;
 
 namespace {
 
-constexpr ResourceId sightSeat{944}, selectedRing{970};
+constexpr ResourceId sightSeat{944}, selectedRing{970}, sightLook{998};
 constexpr ResourceId openFreePanel{1029}, giftHolder{1032}, giftIcons{1038}, watchBox{1033}, videoButton{746};
 constexpr std::string_view giftRig = "boo_sickleave/boo_rush/play_gift.skel";
 constexpr int openFreePlacement = 23, doubleSeedsPlacement = 12;
@@ -66,6 +66,7 @@ SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
 void SpareOffers::reset() {
     watchedForSight_ = busy_ = false;
     nodeIn(panel_, sightSeat, selectedRing)->setVisible(false);
+    nodeIn(panel_, sightSeat, sightLook)->setVisible(false);
     for (Node* icon : nodeIn(panel_, giftIcons)->children()) icon->setVisible(false);
     openFreeButton_->setEnabled(true);
     watchButton_->setEnabled(false);
