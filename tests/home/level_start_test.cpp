@@ -216,3 +216,22 @@ TEST_F(LevelStartTest, OnlyAnOfferedBoosterHasItsStateNodesAndStockAndTheSwapFol
         }
     }
 }
+
+TEST_F(LevelStartTest, TheBlueCubJoinsFromTheThirteenthLevel) {
+    for (const auto& [levelIndex, shown] : std::vector<std::pair<int, bool>>{{11, false}, {12, true}}) {
+        open(levelIndex);
+        EXPECT_EQ(home().launcher().dialog()->find("blue_cub")->visible(), shown) << levelIndex;
+        tapAndSettle(close);
+    }
+}
+
+TEST_F(LevelStartTest, TheWatchOffersLightTurnsOnceInTwentySecondsHoweverOftenTheDialogIsAttached) {
+    for (int visit = 0; visit < 2; ++visit) {
+        open(13);
+        engine::Node* light = nodeIn(home().launcher().dialog(), "watch_box", "picture_holder", "light");
+        const float before = light->rotation();
+        game->wait(5);
+        EXPECT_NEAR(light->rotation() - before, 90, 1) << visit;
+        tapAndSettle(close);
+    }
+}

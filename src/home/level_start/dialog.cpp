@@ -26,6 +26,8 @@ constexpr ResourceId titleLabel{421}, numberLabel{1018}, chooseLabel{1019}, dail
 constexpr ResourceId playBox{928}, videoBox{930}, playButton{470}, buttonLabel{933};
 constexpr ResourceId giftVideoButton{932}, twoBubblesButton{934}, twoBubblesLabel{935};
 constexpr ResourceId hintBox{1022}, boxHint{1024};
+constexpr ResourceId boosterTray{723}, blueCub{1031};
+constexpr int firstLevelWithBlueCub = 12;
 constexpr ResourceId videoBoxTimeline{915};
 constexpr Frames videoBoxLoop{0, 63};
 constexpr float playBoxY = -55;
@@ -123,6 +125,7 @@ void GameCreationLayer::InitActEbco() {
     videoBoxLook_ = runTimeline(nodeIn(panel_, videoBox), videoBoxTimeline);
     videoBoxLook_.pose(0);
     boosterVideo_.InitActEbco();
+    spareOffers_.InitActEbco();
     row_.InitActEbco();
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
         seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).seat), otherSeats.at(i).idle);
@@ -153,7 +156,9 @@ void GameCreationLayer::show(bool /*replay*/, bool dailyLevel) {
     updateBird();
     showTitle(levelIndex);
     showHint();
+    setAllVisible({nodeIn(panel_, boosterTray), nodeIn(panel_, chooseLabel)}, true);
     hardFrame_.show(!dailyLevel && isHardLevel(levelIndex), showPlayButtons());
+    nodeIn(panel_, blueCub)->setVisible(UserData::getLevelEnum() >= firstLevelWithBlueCub);
     open();
     after(
         lateSeconds, [this] { showLateSpine(); }, lateTag);
