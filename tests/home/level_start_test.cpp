@@ -235,3 +235,13 @@ TEST_F(LevelStartTest, TheWatchOffersLightTurnsOnceInTwentySecondsHoweverOftenTh
         tapAndSettle(close);
     }
 }
+
+TEST_F(LevelStartTest, AHardLevelsSkullsStandInTheFrameFromTheMomentItOpens) {
+    arriveAt(15);
+    game->tap(homePlay);
+    game->wait(0.1);
+    engine::Node* dialog = home().launcher().dialog();
+    EXPECT_TRUE(game->sees("hard_skulls"));
+    EXPECT_TRUE(nodeIn(dialog, "left_skull_place")->children().front()->visible());
+    EXPECT_TRUE(nodeIn(dialog, "right_skull")->children().back()->visible());
+}
