@@ -69,7 +69,7 @@ TEST_F(LevelStartTest, AnEmptyStockIsSoldAndBoughtLightningIsChosen) {
 
     home().updateCertainlyToolState(ShowBuyToolType::lightning, 135, 2);
     game->wait(4);
-    EXPECT_EQ(game->textAt("lightning_seat/offered_look/stock_box/mub"), "3");
+    EXPECT_EQ(game->textAt("lightning_seat/stock_box/mub"), "3");
     EXPECT_TRUE(Key::useLightning.get());
     EXPECT_EQ(game->textAt("top_panel/coin_panel/coin_count"), "865");
 }
@@ -195,4 +195,53 @@ TEST_F(LevelStartTest, TheTitleAndNumberStandByTheDigitsOfTheNumber) {
         EXPECT_NEAR(dialog.find("start_level_number")->position().y, 505, 0.01) << levelIndex;
         tapAndSettle(close);
     }
+}
+
+TEST_F(LevelStartTest, OnlyAnOfferedBoosterHasItsStateNodesAndStockAndTheSwapFollowsTheBubbleArt) {
+    for (const bool newBubbles : {false, true}) {
+        Key::newBubbles.set(newBubbles);
+        for (const bool offersSwap : {false, true}) {
+            open(13, offersSwap);
+            engine::Node* dialog = home().launcher().dialog();
+            const auto look = [&](std::string_view seat, std::string_view part) {
+                return nodeIn<engine::Widget>(dialog, seat, seat, part);
+            };
+            EXPECT_EQ(look("swap_seat", "offered_look")->visible(), offersSwap && !newBubbles);
+            EXPECT_EQ(look("swap_seat", "swap_new_look")->visible(), offersSwap && newBubbles);
+            EXPECT_EQ(look("swap_seat", "offered_look")->enabled(), offersSwap);
+            EXPECT_EQ(look("swap_seat", "stock_box")->visible(), offersSwap);
+            EXPECT_TRUE(look("lightning_seat", "lightning_glint")->enabled());
+            EXPECT_TRUE(game->sees("lightning_seat/lightning_seat/stock_box"));
+            tapAndSettle(close);
+        }
+    }
+}
+
+TEST_F(LevelStartTest, TheBlueCubJoinsFromTheThirteenthLevel) {
+    for (const auto& [levelIndex, shown] : std::vector<std::pair<int, bool>>{{11, false}, {12, true}}) {
+        open(levelIndex);
+        EXPECT_EQ(home().launcher().dialog()->find("blue_cub")->visible(), shown) << levelIndex;
+        tapAndSettle(close);
+    }
+}
+
+TEST_F(LevelStartTest, TheWatchOffersLightTurnsOnceInTwentySecondsHoweverOftenTheDialogIsAttached) {
+    for (int visit = 0; visit < 2; ++visit) {
+        open(13);
+        engine::Node* light = nodeIn(home().launcher().dialog(), "watch_box", "picture_holder", "light");
+        const float before = light->rotation();
+        game->wait(5);
+        EXPECT_NEAR(light->rotation() - before, 90, 1) << visit;
+        tapAndSettle(close);
+    }
+}
+
+TEST_F(LevelStartTest, AHardLevelsSkullsStandInTheFrameFromTheMomentItOpens) {
+    arriveAt(15);
+    game->tap(homePlay);
+    game->wait(0.1);
+    engine::Node* dialog = home().launcher().dialog();
+    EXPECT_TRUE(game->sees("hard_skulls"));
+    EXPECT_TRUE(nodeIn(dialog, "left_skull_place")->children().front()->visible());
+    EXPECT_TRUE(nodeIn(dialog, "right_skull")->children().back()->visible());
 }

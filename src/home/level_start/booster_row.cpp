@@ -1,6 +1,7 @@
 #include "home/level_start/booster_row.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/java/bridge.h"
 #include "core/player/keys.h"
@@ -17,22 +18,26 @@ using Kind = ShowBuyToolType;
 namespace {
 
 /// A slot's container and its button share a name; the container's own timeline sways it while it takes taps.
+/// The swap has no second state node; the others have no look for the new bubbles.
 struct SeatEntries {
     ResourceId seat;
     ResourceId freeBadge;
     ResourceId idle;
+    std::optional<ResourceId> secondLook;
 };
 
 // In the order of `startBoosters`.
 constexpr std::array<SeatEntries, 6> seatEntries{{
-    {ResourceId{946}, ResourceId{999}, ResourceId{923}},
-    {ResourceId{966}, ResourceId{1004}, ResourceId{921}},
-    {ResourceId{934}, ResourceId{1003}, ResourceId{919}},
-    {ResourceId{948}, ResourceId{1000}, ResourceId{920}},
-    {ResourceId{950}, ResourceId{1001}, ResourceId{917}},
-    {ResourceId{952}, ResourceId{1002}, ResourceId{918}},
+    {ResourceId{946}, ResourceId{999}, ResourceId{923}, std::nullopt},
+    {ResourceId{966}, ResourceId{1004}, ResourceId{921}, ResourceId{969}},
+    {ResourceId{934}, ResourceId{1003}, ResourceId{919}, ResourceId{997}},
+    {ResourceId{948}, ResourceId{1000}, ResourceId{920}, ResourceId{994}},
+    {ResourceId{950}, ResourceId{1001}, ResourceId{917}, ResourceId{995}},
+    {ResourceId{952}, ResourceId{1002}, ResourceId{918}, ResourceId{996}},
 }};
 constexpr ResourceId offeredLook{958};
+/// With the new bubbles, the swap shows this in place of its own look.
+constexpr ResourceId swapNewLook{987};
 constexpr ResourceId selectedRing{970};
 constexpr ResourceId selectedCheck{978};
 constexpr ResourceId stockBox{971};
@@ -61,6 +66,10 @@ BoosterRow::BoosterRow(Node* panel, Hooks hooks) : hooks_(std::move(hooks)) {
         seat.container = nodeIn(panel, seatEntries.at(i).seat);
         seat.button = onTap(seat.container, seatEntries.at(i).seat, [this, &seat] { tapped(seat); }, {.click = false});
         seat.freeBadge = nodeIn(seat.container, seatEntries.at(i).freeBadge);
+        seat.looks.push_back(nodeIn<Widget>(seat.button, offeredLook));
+        if (seatEntries.at(i).secondLook)
+            seat.looks.push_back(nodeIn<Widget>(seat.button, *seatEntries.at(i).secondLook));
+        if (seat.booster->kind == Kind::superSwap) seat.looks.push_back(nodeIn<Widget>(seat.button, swapNewLook));
     }
 }
 
@@ -85,7 +94,16 @@ void BoosterRow::show(const BoosterSlots& slots) {
         seat.container->setVisible(placed);
         seat.container->setZOrder(seatZ);
         if (placed) seat.container->setPosition(slotPositions.at(slot - slots.begin()));
-        nodeIn(seat.button, offeredLook)->setVisible(seat.offered);
+        // A booster that is not offered shows its own locked look in place of its state nodes.
+        for (Widget* look : seat.looks) {
+            look->setEnabled(seat.offered);
+            look->setVisible(seat.offered);
+        }
+        if (seat.booster->kind == Kind::superSwap) {
+            const bool newBubbles = Key::newBubbles.get();
+            nodeIn(seat.button, offeredLook)->setVisible(seat.offered && !newBubbles);
+            nodeIn(seat.button, swapNewLook)->setVisible(seat.offered && newBubbles);
+        }
         nodeIn(seat.button, "locked")->setVisible(!seat.offered);
     }
     setEnabled(true);
@@ -116,7 +134,7 @@ void BoosterRow::updateToolLogin() {
         const bool granted = seat.offered && seat.booster->free.get();
         if (granted) mark(seat, true);
         seat.freeBadge->setVisible(granted || (seat.offered && freePeriodRuns()));
-        nodeIn(seat.button, stockBox)->setVisible(!seat.freeBadge->visible());
+        nodeIn(seat.button, stockBox)->setVisible(seat.offered && !seat.freeBadge->visible());
     }
 }
 

@@ -50,6 +50,8 @@ private:
         engine::Node* container = nullptr;
         engine::Widget* button = nullptr;
         engine::Node* freeBadge = nullptr;
+        /// Enabled only while it is offered.
+        std::vector<engine::Widget*> looks;
         engine::Timeline idle;
         bool offered = false;
         bool selected = false;

@@ -26,8 +26,11 @@ constexpr ResourceId titleLabel{421}, numberLabel{1018}, chooseLabel{1019}, dail
 constexpr ResourceId playBox{928}, videoBox{930}, playButton{470}, buttonLabel{933};
 constexpr ResourceId giftVideoButton{932}, twoBubblesButton{934}, twoBubblesLabel{935};
 constexpr ResourceId hintBox{1022}, boxHint{1024};
+constexpr ResourceId boosterTray{723}, blueCub{1031};
+constexpr int firstLevelWithBlueCub = 12;
 constexpr ResourceId videoBoxTimeline{915};
 constexpr Frames videoBoxLoop{0, 63};
+constexpr float playBoxY = -55;
 
 /// The seats that are not boosters of the row, each a container holding a button of its name, with the timeline
 /// that sways it while it takes taps.
@@ -122,6 +125,7 @@ void GameCreationLayer::InitActEbco() {
     videoBoxLook_ = runTimeline(nodeIn(panel_, videoBox), videoBoxTimeline);
     videoBoxLook_.pose(0);
     boosterVideo_.InitActEbco();
+    spareOffers_.InitActEbco();
     row_.InitActEbco();
     for (std::size_t i = 0; i < otherSeats.size(); ++i) {
         seatIdles_.at(i) = runTimeline(nodeIn(panel_, otherSeats.at(i).seat), otherSeats.at(i).idle);
@@ -152,7 +156,9 @@ void GameCreationLayer::show(bool /*replay*/, bool dailyLevel) {
     updateBird();
     showTitle(levelIndex);
     showHint();
+    setAllVisible({nodeIn(panel_, boosterTray), nodeIn(panel_, chooseLabel)}, true);
     hardFrame_.show(!dailyLevel && isHardLevel(levelIndex), showPlayButtons());
+    nodeIn(panel_, blueCub)->setVisible(UserData::getLevelEnum() >= firstLevelWithBlueCub);
     open();
     after(
         lateSeconds, [this] { showLateSpine(); }, lateTag);
@@ -204,6 +210,7 @@ void GameCreationLayer::showHint() {
 bool GameCreationLayer::showPlayButtons() {
     const bool withVideo = UserData::getLevelEnum() >= firstLevelWithVideos && isToReady();
     const bool twoBubbles = LevelStartKey::offersTwoBubbles.get();
+    nodeIn(panel_, playBox)->setY(playBoxY);
     nodeIn(panel_, playBox)->setVisible(!withVideo);
     nodeIn(panel_, videoBox)->setVisible(withVideo);
     nodeIn(panel_, videoBox, giftVideoButton)->setVisible(!twoBubbles);

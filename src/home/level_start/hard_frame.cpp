@@ -39,6 +39,8 @@ HardFrame::HardFrame(Node* panel) : panel_(panel) {
     }
     skulls_[left] = nodeIn(panel, leftSkullPlace)->add<Rig>(skullRig);
     skulls_[left]->setZOrder(leftSkullZ);
+    // Our skull leans only in its animations: the left one leans from the start, as the right one does.
+    skulls_[left]->play("open_l");
     skulls_[right] = buttons_[right]->add<Rig>(skullRig);
     skulls_[right]->setPosition(rightSkullPlace);
     skulls_[right]->play("open_r");
@@ -51,11 +53,9 @@ void HardFrame::show(bool hard, bool wideButtons) {
     buttons_[left]->setPosition(perch.button);
     skulls_[left]->setPosition(perch.skull);
     skulls_[left]->setScale(perch.skullScale);
-    for (Rig* skull : skulls_) skull->setVisible(false);
 }
 
 void HardFrame::greet() {
-    for (Rig* skull : skulls_) skull->setVisible(true);
     skulls_[left]->play("open_l");
     skulls_[right]->play("open_r");
 }

@@ -12,7 +12,7 @@ public:
 
     /// With `wideButtons` the left skull climbs out of their way.
     void show(bool hard, bool wideButtons);
-    /// The skulls peep out.
+    /// The skulls chatter.
     void greet();
 
 private:

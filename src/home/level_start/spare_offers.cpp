@@ -6,7 +6,9 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/keys.h"
 #include "core/player/lives.h"
+#include "core/ui/captions.h"
 #include "engine/base/random.h"
+#include "engine/ui/sprite.h"
 #include "home/home_layer.h"
 #include "home/level_start/booster_guide.h"
 #include "home/level_start/booster_row.h"
@@ -18,9 +20,25 @@ using Kind = ShowBuyToolType;
 
 namespace {
 
-constexpr ResourceId sightSeat{944}, selectedRing{970};
-constexpr ResourceId openFreePanel{1029}, giftHolder{1032}, giftIcons{1038}, watchBox{1033}, videoButton{746};
+constexpr ResourceId sightSeat{944}, selectedRing{970}, sightLook{998};
+constexpr ResourceId openFreePanel{1029}, giftHolder{1032}, giftIcons{1038}, watchBox{1033}, watchHolder{690},
+    videoButton{746};
 constexpr std::string_view giftRig = "boo_sickleave/boo_rush/play_gift.skel";
+constexpr Vec2 giftAt{10, -15};
+constexpr float giftScale = 1.5f;
+constexpr std::string_view watchRig = "boo_sickleave/boo_just/play_game.skel";
+constexpr std::array<std::string_view, 2> watchLooks{"watch1", "watch2"};
+constexpr Vec2 watchLookAt{105, -12};
+constexpr float watchLookScale = 1.07f;
+constexpr int watchLookZ = 1000;
+constexpr std::string_view sightCount = "sight_count";
+constexpr float lightScale = 0.85f, lightTurnSeconds = 20;
+constexpr std::string_view pinkToolFrame = "just/destination/comp_pink.png";
+constexpr Vec2 pinkToolAt{8.38f, 108.78f};
+constexpr std::string_view giftShownFile = "wrapper/to/rate_bb.png";
+constexpr Vec2 giftShownAt{80, -30};
+constexpr float giftShownScale = 2;
+constexpr int panelPictureZ = 100;
 constexpr int openFreePlacement = 23, doubleSeedsPlacement = 12;
 
 /// The level's gift value of each is its place here, from 1.
@@ -56,19 +74,55 @@ SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
     : panel_(panel),
       row_(row),
       guide_(guide),
-      watchButton_(onTap(nodeIn(panel, watchBox), videoButton, [this] { onBtnWatchFlash(); }, {.click = false})),
+      watchButton_(
+          onTap(nodeIn(panel, watchBox, watchHolder), videoButton, [this] { onBtnWatchFlash(); }, {.click = false})),
       openFreeButton_(
           onTap(nodeIn(panel, openFreePanel), videoButton, [this] { onConvexQuickFreeTouch(); }, {.click = false})),
-      gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)) {
+      gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)),
+      light_(nodeIn(panel, watchBox, watchHolder, "light")),
+      pinkTool_(panel->add<Sprite>(pinkToolFrame)),
+      giftShown_(panel->add<Sprite>(giftShownFile)) {
     onTap(nodeIn(panel, sightSeat), sightSeat, [this] { onBtnSightAlias(); });
+    gift_->setPosition(giftAt);
+    gift_->setScale(giftScale);
+    gift_->setVisible(false);
+    gift_->loop("standy");
+    for (std::size_t i = 0; i < watchLooks.size(); ++i) {
+        Rig* look = watchButton_->add<Rig>(watchRig);
+        look->setName(std::string(watchLooks.at(i)));
+        look->setPosition(watchLookAt);
+        look->setScale(watchLookScale);
+        look->setZOrder(watchLookZ);
+        look->loop("animation");
+        watchLooks_.at(i) = look;
+    }
+    light_->setScale(lightScale);
+    pinkTool_->setPosition(pinkToolAt);
+    pinkTool_->setZOrder(panelPictureZ);
+    giftShown_->setPosition(giftShownAt);
+    giftShown_->setScale(giftShownScale);
+    giftShown_->setZOrder(panelPictureZ);
+    giftShown_->setVisible(false);
+}
+
+void SpareOffers::InitActEbco() {
+    light_->stopAllActions();
+    light_->setRotation(0);
+    light_->run(repeatForever(rotateBy(lightTurnSeconds, 360)));
 }
 
 void SpareOffers::reset() {
     watchedForSight_ = busy_ = false;
     nodeIn(panel_, sightSeat, selectedRing)->setVisible(false);
+    nodeIn(panel_, sightSeat, sightLook)->setVisible(false);
     for (Node* icon : nodeIn(panel_, giftIcons)->children()) icon->setVisible(false);
     openFreeButton_->setEnabled(true);
     watchButton_->setEnabled(false);
+    watchLooks_.front()->setColor({});
+    for (Rig* look : watchLooks_) look->setVisible(false);
+    nodeIn(panel_, watchBox)->setVisible(false);
+    setNumber(nodeIn<TextWidget>(panel_, watchBox, sightCount), boosterStock(Kind::superSight));
+    setAllVisible({nodeIn(panel_, openFreePanel), giftShown_, pinkTool_}, false);
     gift_->setVisible(false);
     gift_->loop("standy");
     offerGuided_ = false;
@@ -133,8 +187,10 @@ void SpareOffers::unwrapGift() {
     icon->setScale(scales.wrapped);
     icon->run(sequence(delay(unwrapSeconds), show(),
                        spawn(scaleTo(leapSeconds, scales.unwrapped), jumpBy(leapSeconds, {}, leapHeight, 1)),
-                       call([this] { gift_->setVisible(false); }), delay(restSeconds),
-                       call([this] { busy_ = false; })));
+                       call([this] { gift_->setVisible(false); }), delay(restSeconds), call([this] {
+                           busy_ = false;
+                           giftShown_->setVisible(true);
+                       })));
 }
 
 void SpareOffers::CostBtnWatchDoubleEnvironmentTouch(GameMetreLevelModifier& home) {

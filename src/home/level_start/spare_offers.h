@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/anim/rig.h"
 #include "engine/ui/widget.h"
 
@@ -12,6 +14,8 @@ class SpareOffers {
 public:
     SpareOffers(engine::Node* panel, BoosterRow& row, BoosterGuide& guide);
 
+    /// The light behind the watch offer turns for ever.
+    void InitActEbco();
     /// The dialog opens. It keeps the watch offer disabled and the open-free gift hidden.
     void reset();
     /// When the dialog has nearly opened and no booster has a guide: a guide to the watch offer while it is enabled,
@@ -44,6 +48,11 @@ private:
     engine::Widget* watchButton_;
     engine::Widget* openFreeButton_;
     engine::Rig* gift_;
+    std::array<engine::Rig*, 2> watchLooks_{};
+    engine::Node* light_;
+    engine::Node* pinkTool_;
+    /// Shown once the open-free gift has been unwrapped.
+    engine::Node* giftShown_;
     bool watchedForSight_ = false;
     bool busy_ = false;
     bool offerGuided_ = false;
