@@ -13,9 +13,11 @@ struct RecordingCanvas : Canvas {
         paints.push_back(paint);
     }
     void clip(const Callback&, float, const Callback& drawContent) override { drawContent(); }
+    void sceneChanged() override { ++scenesChanged; }
 
     std::vector<float> lefts;
     std::vector<Paint> paints;
+    int scenesChanged = 0;
 };
 
 RecordingCanvas drawn() {
@@ -95,6 +97,27 @@ TEST_F(Nodes, ScenesChangeAtTheEndOfTheStepTheLastRequestWinsAndSharedLayersLive
     steps(30);
     tap({});
     EXPECT_EQ(log, "touch");
+}
+
+TEST_F(Nodes, TheCanvasHearsOfEachChangeOfTheSceneItShowsAtOnceOrHalfwayThroughTheFade) {
+    RecordingCanvas canvas;
+    const auto frame = [&] {
+        steps(1);
+        stage().draw(canvas);
+        return canvas.scenesChanged;
+    };
+    frame();
+    stage().replaceScene(make<Scene>());
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(frame(), 2);
+
+    // The step that takes the request, and then a quarter of a second.
+    stage().replaceScene(make<Scene>(), 0.5f);
+    int frames = 1;
+    while (frame() == 2 && frames < 60) ++frames;
+    EXPECT_EQ(frames, 16);
+    for (int past = 0; past < 30; ++past) frame();
+    EXPECT_EQ(canvas.scenesChanged, 3);
 }
 
 TEST_F(Nodes, ChildrenArePlacedFromTheBottomLeftAndMoveWithTheScene) {

@@ -172,6 +172,18 @@ TEST_F(AheadOnARoomForThree, OneOnTheListThatMadeRoomForTexturesInUseWaitsDecode
     EXPECT_EQ(decodedHere, 2);
 }
 
+TEST_F(AheadOnARoomForThree, OnceAnotherSceneShowsTheTexturesOfTheOneThatLeftMakeRoomAtOnce) {
+    prepare("ab");
+    framesToFinish(3 * bytesEach);
+    for (int drawn = 0; drawn < 10; ++drawn) frame("cd");
+    ASSERT_EQ(started, 3);
+    // "a" had to make room; it comes back long before "c" and "d" would be out of use in the same scene, and one of
+    // them makes room for it, so that drawing them again makes textures.
+    screen.draw({8, 8}, [](Canvas& canvas) { canvas.sceneChanged(); });
+    for (int past = 0; past < 10 || (past < mostFrames && !texturesAhead().done()); ++past) frame("b");
+    EXPECT_GT(frame("cd").texturesMade, 0);
+}
+
 /// Room for a list whose end, which the frames draw, holds more than is ever kept decoded, and for one small texture
 /// more.
 class AheadBehindALargeEnd : public Ahead {

@@ -42,6 +42,9 @@ public:
     /// Takes a piece of that first-time work, such as a glyph to rasterise, from this frame's share of a rehearsal;
     /// false once the share is spent, and then the piece waits for a later frame. Drawing for real takes any.
     virtual bool affordsFirstTimeWork() { return true; }
+    /// From this frame on another scene shows: the pictures drawn before belong to one that has gone, and are no
+    /// longer in use, however lately they were drawn.
+    virtual void sceneChanged() {}
 };
 
 /// Where and how one node is drawn.

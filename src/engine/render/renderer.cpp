@@ -134,6 +134,8 @@ public:
         return true;
     }
 
+    void sceneChanged() override { textures_.sceneChanged(); }
+
     void abandon() {
         textures_.abandon();
         batch_.abandon();

@@ -43,8 +43,10 @@ public:
     /// Whether a copy of this texture, which it does not hold, would fit without letting go of one drawn lately or
     /// favoured as much or more.
     bool hasRoomFor(const Texture& texture) const;
-    /// A texture drawn within this many frames is still in use.
+    /// A texture drawn within this many frames, since the scene on stage first showed, is still in use.
     static constexpr long framesDrawnLately = 60;
+    /// From this frame on another scene shows.
+    void sceneChanged() { sceneFirstFrame_ = frame_; }
     /// The textures that `use` had to decode in this frame, or wait for, each of which held it up. Copying pixels
     /// decoded ahead costs little, and textures that are drawn into cannot be decoded ahead: neither counts.
     int madeWhileDrawing() const { return madeWhileDrawing_; }
@@ -80,12 +82,15 @@ private:
 
     Copies copies_;
     int favourOf(const Copy& copy) const;
-    bool drawnLately(const Copy& copy) const { return frame_ - copy.lastFrame <= framesDrawnLately; }
+    bool drawnLately(const Copy& copy) const {
+        return copy.lastFrame >= sceneFirstFrame_ && frame_ - copy.lastFrame <= framesDrawnLately;
+    }
 
     std::function<int(const Texture&)> favour_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    long sceneFirstFrame_ = 0;
     int madeWhileDrawing_ = 0;
 };
 

@@ -50,7 +50,10 @@ void Stage::draw(Canvas& canvas) {
     if (leaving_ && fadeElapsed_ > 0) canvas.rehearse([&] { scene_->render({canvas}); });
     if (!fading()) canvas.rehearse([&] { veil(1); });
 
-    if (Scene* shown = leaving_ ? leaving_ : scene_) shown->render({canvas});
+    Scene* shown = leaving_ ? leaving_ : scene_;
+    if (shown != shownLast_.get()) canvas.sceneChanged();
+    shownLast_ = shown;
+    if (shown) shown->render({canvas});
     if (fading()) veil(darkness());
 }
 

@@ -42,6 +42,7 @@ private:
     Size designSize_{720, 1280};
     Ref<Scene> scene_;
     Ref<Scene> leaving_;
+    Weak<Scene> shownLast_;
     std::optional<Replacement> requested_;
     double fadeSeconds_ = 0;
     double fadeElapsed_ = 0;
