@@ -118,10 +118,12 @@ protected:
     FirstPicturesByVideo() : FirstPictures("none") {}
 };
 
-// The level-start dialog's two-bubbles video fades straight into the level, whose win panel then offers videos.
+// Play opens the level-start dialog on the home scene, whose two-bubbles video fades straight into the level, whose win
+// panel then offers videos.
 TEST_P(FirstPicturesByVideo, NoSceneDecodesATextureAsItOpensAfterAVideo) {
     game->launch();
-    game->wait(4);
+    EXPECT_EQ(madeEntering("home", [] {}), 0);
+    game->wait(2);
     replaceLevel(videoLevel, parseLevelFile(Levels::easyLevel));
     Key::currentLevel.set(videoLevel);
     Key::highestLevel.set(videoLevel);
@@ -130,8 +132,8 @@ TEST_P(FirstPicturesByVideo, NoSceneDecodesATextureAsItOpensAfterAVideo) {
     Levels::allowVideos();
     fadeToScene(TargetScenes::home);
     game->wait(0.6);
-    game->tap(homePlay);
-    game->wait(1.5);
+    EXPECT_EQ(madeUntil([&] { game->tap(homePlay); }, [&] { return game->canTap(twoBubbles); }, [] { return true; }), 0)
+        << "the level-start dialog's opening";
     EXPECT_EQ(madeEntering("level",
                            [&] {
                                game->tap(twoBubbles);
