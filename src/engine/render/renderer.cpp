@@ -81,6 +81,9 @@ public:
     FrameStats endFrame() {
         batch_.flush();
         batch_.setUpNoted(kindsSetUpAFrame, [this](GLuint name) { return textures_.holds(name); });
+        // The frame is drawn while the textures of the coming scene are made ready, which on the processor costs the
+        // most where a large one is first made: a millisecond a mebibyte.
+        glFlush();
         const int made = textures_.madeWhileDrawing();
         texturesAhead().slice(
             {.keep = [this](const Texture& texture) { return textures_.keep(texture); },
