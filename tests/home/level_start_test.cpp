@@ -135,6 +135,15 @@ TEST_F(LevelStartTest, AGuideHoldsTheDialogUntilItsBoosterIsTakenEvenOneThatIsFr
         setTheatreBool("bShowSwapGuide", false);
         Key::freeSwap.set(alreadyFree);
         open(16);
+        // The pointer is placed by the booster row and kept out of sight; the free mark shows.
+        engine::Node* frame = nodeIn(GameCreationLayer::getInstance(), "guide_frame");
+        EXPECT_EQ(nodeIn(frame, "pointer_1")->position(), (engine::Vec2{437, 455}));
+        EXPECT_FALSE(nodeIn(frame, "pointer_1")->visible());
+        const engine::Node* panel = nodeIn(GameCreationLayer::getInstance(), "start_panel", "start_panel");
+        const engine::Vec2 offThirdSlot =
+            panel->toLocal(nodeIn(frame, "pointer_1")->worldPosition()) - engine::Vec2{72.31f, -123.78f};
+        EXPECT_LT(std::hypot(offThirdSlot.x, offThirdSlot.y), 40);
+        EXPECT_TRUE(game->sees("guide_free_mark"));
         game->back();
         EXPECT_FALSE(game->canTap(close));
         EXPECT_FALSE(game->canTap(lightning));
@@ -177,6 +186,9 @@ TEST_F(LevelStartTest, TheSwitchedOffWatchOfferHasAGuideOnlyOnceItIsEnabled) {
     nodeIn<engine::Widget>(GameCreationLayer::getInstance(), "watch_box", "video_button")->setEnabled(true);
     game->wait(1);
     EXPECT_TRUE(LevelStartKey::watchGuideShown.get());
+    engine::Node* frame = nodeIn(GameCreationLayer::getInstance(), "guide_frame");
+    EXPECT_EQ(nodeIn(frame, "pointer_1")->position(), (engine::Vec2{380, 520}));
+    EXPECT_FALSE(game->sees("guide_free_mark"));
     EXPECT_FALSE(game->canTap(close));
     tapAndSettle("offer_button");
     EXPECT_FALSE(game->sees("offer_button"));

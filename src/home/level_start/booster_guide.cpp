@@ -33,6 +33,12 @@ constexpr std::array<Lesson, 6> lessons{{
 constexpr ResourceId guideLayout{1039};
 constexpr ResourceId textLabel{96};
 constexpr ResourceId figurePlace{373};
+constexpr ResourceId guideFrame{1040}, pointer{1043}, freeMark{1044};
+constexpr std::string_view freeCaptionLabel = "free_caption";
+constexpr TextId freeCaption{61};
+constexpr Size freeCaptionBox{96, 34};
+/// Where the pointer stands in the guide's frame: by the booster row, or by the watch offer.
+constexpr Vec2 boosterPointerAt{437, 455}, watchPointerAt{380, 520};
 constexpr std::string_view offerButton = "offer_button";
 constexpr TextId offerText{399};
 constexpr Frames opening{0, 65};
@@ -65,6 +71,8 @@ void BoosterGuide::showIfDue(int levelIndex) {
     guided_ = lesson->kind;
     row_.raise(lesson->kind);
     showPlayCollapseGuide(lesson->text, lesson->finger);
+    nodeIn(layout_, guideFrame, pointer)->setPosition(boosterPointerAt);
+    nodeIn(layout_, guideFrame, freeMark)->setVisible(true);
 }
 
 void BoosterGuide::showPlayCollapseGuide(TextId text, Vec2 finger) {
@@ -75,6 +83,9 @@ void BoosterGuide::showPlayCollapseGuide(TextId text, Vec2 finger) {
 void BoosterGuide::openLayout(TextId text) {
     layout_ = panel_->addChild(make<Layout>(guideLayout), guideZ);
     setTextTonight(layout_, textLabel, text);
+    Node* frame = nodeIn(layout_, guideFrame);
+    setAllVisible({nodeIn(frame, pointer), nodeIn(frame, freeMark)}, false);
+    fitToBox(setTextTonight(nodeIn(frame, freeMark), freeCaptionLabel, freeCaption), freeCaptionBox);
     addRig(nodeIn(layout_, figurePlace), figureRig, figureScale);
     layout_->play(opening);
 }
@@ -106,6 +117,8 @@ void BoosterGuide::showOffer(Node* offer, Vec2 finger, float scale, bool withCap
                            {.click = false});
     button->setPosition(layout_->toLocal(offer->worldPosition()));
     button->setVisible(true);
+    // Of the two offers, the watch offer's guide is the one with a caption; it moves the pointer by that offer.
+    if (withCaption) nodeIn(layout_, guideFrame, pointer)->setPosition(watchPointerAt);
     pointAt(finger, scale);
 }
 
