@@ -1,3 +1,4 @@
+#include "core/ui/button.h"
 #include "data/level_table.h"
 #include "home/level_start/dialog.h"
 #include "home/level_start/keys.h"
@@ -194,6 +195,35 @@ TEST_F(LevelStartTest, TheSwitchedOffWatchOfferHasAGuideOnlyOnceItIsEnabled) {
     EXPECT_FALSE(game->sees("offer_button"));
     tapAndSettle(close);
     EXPECT_EQ(Key::superSights.get(), 2);
+}
+
+TEST_F(LevelStartTest, HoldingAnOfferDarkensItsPictureUntilTheFingerLifts) {
+    LevelStartKey::watchGuideShown.set(true);
+    LevelStartKey::openFreeGuideShown.set(true);
+    open(13);
+    engine::Node* dialog = GameCreationLayer::getInstance();
+    auto* watchButton = nodeIn<engine::Widget>(dialog, "watch_box", "video_button");
+    // The two offers are switched off: bring them on screen.
+    nodeIn(dialog, "watch_box")->parent()->setVisible(true);
+    nodeIn(dialog, "watch_box")->setVisible(true);
+    watchButton->setEnabled(true);
+    engine::Node* gift = nodeIn(dialog, "open_free_panel", "figure_box")->children().front();
+    nodeIn(dialog, "open_free_panel")->setVisible(true);
+    gift->setVisible(true);
+
+    const std::vector<std::tuple<engine::Widget*, engine::Node*>> offers{
+        {watchButton, nodeIn(watchButton, "watch1")},
+        {nodeIn<engine::Widget>(dialog, "open_free_panel", "video_button"), gift}};
+    for (const auto& [button, picture] : offers) {
+        const engine::Vec2 at = button->worldPosition();
+        game->press(at);
+        EXPECT_EQ(picture->color(), pressedTint);
+        EXPECT_EQ(button->color(), engine::white);
+        game->release(at);
+        EXPECT_EQ(picture->color(), engine::white);
+        EXPECT_FALSE(button->enabled());
+    }
+    EXPECT_EQ(nodeIn(watchButton, "watch2")->color(), engine::white);
 }
 
 TEST_F(LevelStartTest, TheTitleAndNumberStandByTheDigitsOfTheNumber) {

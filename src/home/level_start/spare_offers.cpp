@@ -6,6 +6,7 @@
 #include "core/java/rewarded_video.h"
 #include "core/player/keys.h"
 #include "core/player/lives.h"
+#include "core/ui/button.h"
 #include "core/ui/captions.h"
 #include "engine/base/random.h"
 #include "engine/ui/sprite.h"
@@ -60,6 +61,18 @@ constexpr GiftScales giftScales(int value) {
 constexpr float watchFingerScale = 1.3f, openFreeFingerScale = 1.5f;
 constexpr Vec2 watchFinger{360, 700}, openFreeFinger{370, 600};
 
+/// A button of an offer whose picture, not the button, darkens while it is held.
+Widget* onTapTinting(Node* root, const NodeName& name, Node* tinted, Callback action) {
+    Widget* button = nodeIn<Widget>(root, name);
+    button->setTouchable(true);
+    button->setTouchHandler([button, tinted, action = std::move(action)](Widget*, TouchEvent event) {
+        if (event == TouchEvent::moved) return;
+        tinted->setColor(event == TouchEvent::began ? pressedTint : white);
+        answerTap(button, event, action, {.tint = false, .click = false});
+    });
+    return button;
+}
+
 int drawGiftValue(const std::vector<Kind>& offered) {
     std::vector<int> values;
     for (int i = 0; i < std::ssize(giftOrder); ++i) {
@@ -74,10 +87,7 @@ SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
     : panel_(panel),
       row_(row),
       guide_(guide),
-      watchButton_(
-          onTap(nodeIn(panel, watchBox, watchHolder), videoButton, [this] { onBtnWatchFlash(); }, {.click = false})),
-      openFreeButton_(
-          onTap(nodeIn(panel, openFreePanel), videoButton, [this] { onConvexQuickFreeTouch(); }, {.click = false})),
+      watchButton_(nodeIn<Widget>(panel, watchBox, watchHolder, videoButton)),
       gift_(nodeIn(panel, openFreePanel, giftHolder)->add<Rig>(giftRig)),
       light_(nodeIn(panel, watchBox, watchHolder, "light")),
       pinkTool_(panel->add<Sprite>(pinkToolFrame)),
@@ -96,6 +106,9 @@ SpareOffers::SpareOffers(Node* panel, BoosterRow& row, BoosterGuide& guide)
         look->loop("animation");
         watchLooks_.at(i) = look;
     }
+    onTapTinting(nodeIn(panel, watchBox, watchHolder), videoButton, watchLooks_.front(), [this] { onBtnWatchFlash(); });
+    openFreeButton_ =
+        onTapTinting(nodeIn(panel, openFreePanel), videoButton, gift_, [this] { onConvexQuickFreeTouch(); });
     light_->setScale(lightScale);
     pinkTool_->setPosition(pinkToolAt);
     pinkTool_->setZOrder(panelPictureZ);
@@ -118,7 +131,8 @@ void SpareOffers::reset() {
     for (Node* icon : nodeIn(panel_, giftIcons)->children()) icon->setVisible(false);
     openFreeButton_->setEnabled(true);
     watchButton_->setEnabled(false);
-    watchLooks_.front()->setColor({});
+    watchLooks_.front()->setColor(white);
+    gift_->setColor(white);
     for (Rig* look : watchLooks_) look->setVisible(false);
     nodeIn(panel_, watchBox)->setVisible(false);
     setNumber(nodeIn<TextWidget>(panel_, watchBox, sightCount), boosterStock(Kind::superSight));

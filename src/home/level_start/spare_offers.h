@@ -46,7 +46,7 @@ private:
     BoosterRow& row_;
     BoosterGuide& guide_;
     engine::Widget* watchButton_;
-    engine::Widget* openFreeButton_;
+    engine::Widget* openFreeButton_ = nullptr;
     engine::Rig* gift_;
     std::array<engine::Rig*, 2> watchLooks_{};
     engine::Node* light_;
