@@ -185,13 +185,10 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     hammer(gift);
     EXPECT_EQ(Key::coins.get(), 10);
     EXPECT_EQ(game->textAt("btn/clock_label"), "04 : 59");
-    // The emptied jar stays so until its first coin falls.
     const engine::Node* jarPlace = home().find("ui_1");
     ASSERT_NE(jarPlace, nullptr);
     const auto* jar = dynamic_cast<const engine::Rig*>(jarPlace->children().front().get());
     ASSERT_NE(jar, nullptr);
-    game->wait(2.2);
-    EXPECT_EQ(jar->animation(), "empty");
 
     game->moveClock(290);
     game->wait(3);
@@ -201,6 +198,22 @@ TEST_P(FreeCoinsTest, TheGiftPaysOnceEveryFiveMinutes) {
     game->wait(8);
     hammer(gift);
     EXPECT_EQ(Key::coins.get(), 20);
+}
+
+TEST_P(FreeCoinsTest, AnEmptiedJarReadsNoughtAndSoDoesOneWithMoreThanFiveMinutesToGo) {
+    openTab();
+    hammer(gift);
+    const auto* jar = dynamic_cast<const engine::Rig*>(home().find("ui_1")->children().front().get());
+    ASSERT_NE(jar, nullptr);
+    const auto* label = nodeIn<engine::Label>(home().find("item_1"), "figure");
+    // Just after the claim; with the clock set back until more than 300 s are left, which is below nought; at 299 s.
+    for (const int left : {299, 305, 299}) {
+        game->moveClock(freeGiftSecondsLeft() - left);
+        EXPECT_TRUE(game->waitUntil([jar] { return jar->animation() == "empty"; }, 1.2)) << left;
+        game->wait(1);
+        EXPECT_THAT(jar->animation(), testing::AnyOf("collect", "collect2")) << left;
+        EXPECT_EQ(label->text(), "0") << left;
+    }
 }
 
 /// The free-coins page that the home scene added last; null when it holds none.

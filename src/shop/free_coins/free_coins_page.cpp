@@ -169,6 +169,8 @@ void FreeCoinsPage::takeGift() {
             if (button) button->setEnabled(true);
         });
     });
+    // The one-second step runs at once.
+    gift_.tick();
     if (options_.giftTaken) options_.giftTaken();
 }
 

@@ -60,8 +60,7 @@ bool GiftRow::take() {
     Key::freeGiftStamp.set(getAllRewrite() - 1);
     jar_->stopAllActions();
     showCountdown();
-    // The jar empties now; the next tick finds it at -1 and lets the first coin fall.
-    level_ = 0;
+    // The jar still shows the full level, so that the tick that follows the claim empties it and writes its 0.
     jar_->play("touch");
     jar_->queue("empty");
     return true;
