@@ -5,6 +5,7 @@
 #include "core/java/rewarded_video.h"
 #include "core/screen.h"
 #include "core/text/tables.h"
+#include "core/ui/button.h"
 #include "data/text_files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/stage.h"
@@ -315,10 +316,20 @@ TEST_P(FreeCoinsTest, AnyCoinFlightHoldsThePanelsButtonsAndThePagesClose) {
     for (const std::string_view button : {panelButton, panelClose}) EXPECT_FALSE(game->canTap(button)) << button;
     const FreeCoinsPage* page = lastFreeCoinsPage(home());
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->find<engine::Widget>("close_button")->enabled());
+    // They also look disabled while the coins fly.
+    const std::array<const engine::Widget*, 3> held{nodeIn<engine::Widget>(home().find("free"), "action_button"),
+                                                    nodeIn<engine::Widget>(home().find("free"), "close_button"),
+                                                    page->find<engine::Widget>("close_button")};
+    for (const engine::Widget* button : held) {
+        EXPECT_FALSE(button->enabled()) << button->name();
+        EXPECT_EQ(button->color(), disabledTint) << button->name();
+    }
     game->wait(1.4);
     for (const std::string_view button : {panelButton, panelClose}) EXPECT_TRUE(game->canTap(button)) << button;
-    EXPECT_TRUE(page->find<engine::Widget>("close_button")->enabled());
+    for (const engine::Widget* button : held) {
+        EXPECT_TRUE(button->enabled()) << button->name();
+        EXPECT_EQ(button->color(), engine::white) << button->name();
+    }
 }
 
 TEST_P(FreeCoinsTest, TheFifthVideoBringsAColourBubbleAndNoCoinsWithoutAnother) {

@@ -30,6 +30,15 @@ void answerTap(Widget* button, TouchEvent event, const Callback& action, const T
     if (action) action();
 }
 
+void setUsable(Widget* button, bool usable, Color grey) {
+    button->setEnabled(usable);
+    if (!usable) {
+        button->setColor(grey);
+    } else if (button->color() == grey) {
+        button->setColor(white);
+    }
+}
+
 void onTap(Widget* button, Callback action, TapStyle style) {
     button->setTouchable(true);
     button->setTouchHandler([button, action = std::move(action), style = std::move(style)](Widget*, TouchEvent event) {

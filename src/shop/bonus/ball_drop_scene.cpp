@@ -22,10 +22,8 @@ constexpr Frames waiting{0, 60};
 constexpr int rigZ = 1000;
 constexpr int timeOutTag = 1;
 
-void setUsable(Widget* button, bool usable) {
-    button->setEnabled(usable);
-    button->setColor(usable ? white : Color{180, 180, 180});
-}
+/// The drop and back buttons' grey while a ball falls.
+constexpr Color fallingGrey{180, 180, 180};
 
 }  // namespace
 
@@ -124,7 +122,7 @@ void GameJackpotScene::update(float) {
 void GameJackpotScene::YetBtnDropTouch() {
     if (Key::freeDrops.get() > 0 || Key::coins.get() >= DropRules::price) {
         playSoundSurvey(dropped);
-        setUsable(dropButton_, false);
+        setUsable(dropButton_, false, fallingGrey);
         closeButton_->setEnabled(false);
         board_->sparkleAtBall("compile/zemko_pawin_nepal.plist");
     } else {
@@ -148,8 +146,8 @@ void GameJackpotScene::release() {
 
     ball_ = Ball::falling;
     board_->releaseBall();
-    setUsable(dropButton_, false);
-    setUsable(backButton_, false);
+    setUsable(dropButton_, false, fallingGrey);
+    setUsable(backButton_, false, fallingGrey);
     layout_->pose(0);
     after(
         longestDrop, [this, free] { takeBackAndRefund(free); }, timeOutTag);
@@ -216,8 +214,8 @@ PrizeIcon GameJackpotScene::grantPrize(int bin) {
 void GameJackpotScene::ConnectJackpotState() {
     ball_ = Ball::ready;
     board_->resetBall();
-    setUsable(dropButton_, true);
-    setUsable(backButton_, true);
+    setUsable(dropButton_, true, fallingGrey);
+    setUsable(backButton_, true, fallingGrey);
     layout_->loop(waiting);
     showDropCost();
     updateDiscoNum();

@@ -85,7 +85,7 @@ void FreeCoinsPage::show(Form form, bool announced) {
     setPosition({});
     nodeIn(this, "bg")->setVisible(form == Form::tab);
     setAllVisible({nodeIn(this, "popup_shade"), closeButton_}, form == Form::popup);
-    closeButton_->setEnabled(true);
+    setUsable(closeButton_, true);
 
     if (options_.enterBallDrop) showFreeDrops();
 
@@ -157,16 +157,16 @@ void FreeCoinsPage::StationBtnPlaySockCoinsAndMoreLayerTouch(Row which) {
 }
 
 void FreeCoinsPage::holdClose(bool held) {
-    closeButton_->setEnabled(!held);
+    setUsable(closeButton_, !held);
 }
 
 void FreeCoinsPage::takeGift() {
     saveTogether([this] {
         if (!gift_.take()) return;
-        closeButton_->setEnabled(false);
+        setUsable(closeButton_, false);
         const Vec2 from = gift_.jarPlace() + Vec2{10, 10 - (options_.overLivesShop() ? 0 : getPosY())};
         rewards_.pay()(from, FreeCoinRules::giftCoins, [button = Weak<Widget>(closeButton_)] {
-            if (button) button->setEnabled(true);
+            if (button) setUsable(button, true);
         });
     });
     // The one-second step runs at once.

@@ -86,24 +86,24 @@ void VideoRewardPanel::payWaitingCoins() {
 }
 
 void VideoRewardPanel::holdButtons(bool held) {
-    button_->setEnabled(!held);
-    closeButton_->setEnabled(!held);
+    setUsable(button_, !held);
+    setUsable(closeButton_, !held);
     if (!held) closeButton_->setVisible(true);
 }
 
 void VideoRewardPanel::enter(Step step) {
     step_ = step;
     setTextTonight(button_, captionLabel, step == Step::watchAgain ? watchText : ShopText::ok);
-    button_->setEnabled(true);
-    closeButton_->setEnabled(true);
+    setUsable(button_, true);
+    setUsable(closeButton_, true);
     closeButton_->setVisible(step == Step::watchAgain);
 }
 
 void VideoRewardPanel::flyCoins(Vec2 from) {
     if (coinsOwed_ == 0) return enter(Step::watchAgain);
     setTextTonight(button_, captionLabel, watchText);
-    button_->setEnabled(false);
-    closeButton_->setEnabled(false);
+    setUsable(button_, false);
+    setUsable(closeButton_, false);
     pay_(from, std::exchange(coinsOwed_, 0), [panel = Weak<VideoRewardPanel>(this)] {
         if (panel) panel->enter(Step::watchAgain);
     });
@@ -111,7 +111,7 @@ void VideoRewardPanel::flyCoins(Vec2 from) {
 
 void VideoRewardPanel::MomentBtnWatchSorryTouch() {
     exitLayerPaletteEffect(this);
-    button_->setEnabled(false);
+    setUsable(button_, false);
     switch (step_) {
         case Step::collectCoins: after(collectDelay, [this] { flyCoins(); }); break;
         case Step::acknowledge: enter(Step::watchAgain); break;
