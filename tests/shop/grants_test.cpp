@@ -1,7 +1,9 @@
 #include "core/clock.h"
 #include "core/store_items.h"
+#include "engine/io/store.h"
 #include "shop/boosters/catalogue.h"
 #include "shop/grants/coin_flight.h"
+#include "shop/popups/piggy_bank.h"
 #include "support/shop_test.h"
 
 using namespace testing;
@@ -184,6 +186,20 @@ TEST_F(Grants, APayoutLaysTheHeldStoreOutAgainOnlyWhenItSwitchesTheBankOff) {
             EXPECT_EQ(timesLaidOut.get() - before, laidOut) << "tier " << tier;
             EXPECT_EQ(Key::piggyActive.get(), tier < 2);
         }
+    }
+}
+
+TEST_F(Grants, ASaveWithoutAContentTierHasThePlainPiggyBankThatAPayoutLeavesOn) {
+    // Nothing is launched yet, so the save holds no tier.
+    ASSERT_FALSE(engine::store().find(Key::contentTier.name));
+    EXPECT_EQ(piggyTier(), PiggyTier::plain);
+    EXPECT_TRUE(hasPlainPiggyBank());
+    EXPECT_FALSE(piggyRestsAfterPayout());
+    for (const auto& [tier, plain, rests] :
+         {std::tuple{0, false, false}, {1, true, false}, {2, false, true}, {12, false, true}}) {
+        Key::contentTier.set(tier);
+        EXPECT_EQ(hasPlainPiggyBank(), plain) << tier;
+        EXPECT_EQ(piggyRestsAfterPayout(), rests) << tier;
     }
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::array rateLevels{6, 12, 17, 26, 42, 51, 63, 72, 85, 94, lastRateLevel};
 
-constexpr int plainPiggyTier = 1;
 constexpr int plainPiggyLevel = 6;
 constexpr int firstPiggyLevel = 20;
 constexpr int levelsBetweenPiggyPrompts = 30;
@@ -24,10 +23,6 @@ ReturnStep afterWin(const ReturnFacts& facts) {
 }
 
 }  // namespace
-
-bool hasPlainPiggyBank() {
-    return Key::contentTier.getOr(plainPiggyTier) == plainPiggyTier;
-}
 
 bool PiggyPrompts::due(int levelIndex) const {
     if (plain) return levelIndex == plainPiggyLevel || gold > PiggyGold::buyable * byLevel;

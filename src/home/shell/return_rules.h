@@ -4,9 +4,6 @@
 
 // Which popup meets the player on coming home.
 
-/// Whether the piggy bank is of the first content tier's kind, which is always switched on.
-bool hasPlainPiggyBank();
-
 /// How often the piggy bank has been brought up by itself, and what decides the next time.
 struct PiggyPrompts {
     bool plain = false;  ///< See `hasPlainPiggyBank`.

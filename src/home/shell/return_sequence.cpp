@@ -12,6 +12,7 @@
 #include "home/shell/level_launcher.h"
 #include "home/shell/side_buttons.h"
 #include "home/shell/tab_bar.h"
+#include "shop/popups/piggy_bank.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "home/rewards/home_rewards.h"
 #include "home/shell/marks.h"
 #include "home/shell/return_rules.h"
+#include "shop/popups/piggy_bank.h"
 
 using namespace engine;
 
@@ -25,9 +26,6 @@ constexpr TextId fullCaption{2};
 constexpr Size fullCaptionBox{55, 25};
 constexpr int firstLevelWithPiggy = 13;
 constexpr int firstLevelWithPlainPiggy = 6;
-constexpr int plainPiggyTier = 1;
-/// From this content tier on, a payout switches the piggy bank off, and its button goes.
-constexpr int piggyRestsFromTier = 2;
 
 constexpr ResourceId rateButton{446};
 constexpr ResourceId rateRays{447};
@@ -93,7 +91,7 @@ void SideButtons::setPiggyShown(bool shown) {
 
 void SideButtons::piggyBankPaidOut() {
     EnvironmentPiggyBankCostState();
-    if (Key::contentTier.getOr(plainPiggyTier) < piggyRestsFromTier) return;
+    if (!piggyRestsAfterPayout()) return;
     // The free gift takes the emptied place; the daily login stays where it is, below it.
     piggy_->setVisible(false);
     giftCorner_.followPiggy(false);

@@ -8,6 +8,7 @@
 #include "core/player/keys.h"
 #include "core/store_items.h"
 #include "shop/boosters/catalogue.h"
+#include "shop/popups/piggy_bank.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr BoolKey starterPackOnOffer{"fix_library"};
 constexpr BoolKeys starterPackShown{"bStarterPackShow%d"};
 
 constexpr int giftLives = 5, giftColourBubbles = 2;
-/// From this content tier on, a payout switches the piggy bank off.
-constexpr int piggyRestsFromTier = 2;
 
 constexpr std::array giftBoosters{colourBubble, badBoon, deleteFive, bird, fireball, sparklingBlast};
 
@@ -79,7 +78,7 @@ void startFreeBoosters(int type) {
 /// Whether the bank is switched off as well.
 bool emptyPiggyBank() {
     Key::piggyGold.set(0);
-    if (Key::contentTier.get() < piggyRestsFromTier) return false;
+    if (!piggyRestsAfterPayout()) return false;
     Key::piggyActive.set(false);
     piggyPaidOutMark.set(1);
     return true;

@@ -47,6 +47,18 @@ void onBtnCollectCopy() {
 
 }  // namespace
 
+int piggyTier() {
+    return Key::contentTier.getOr(PiggyTier::plain);
+}
+
+bool hasPlainPiggyBank() {
+    return piggyTier() == PiggyTier::plain;
+}
+
+bool piggyRestsAfterPayout() {
+    return piggyTier() >= PiggyTier::restsFrom;
+}
+
 JuicePiggyBankUser::JuicePiggyBankUser() : Popup(bankLayout) {}
 
 bool JuicePiggyBankUser::init() {

@@ -9,6 +9,21 @@ struct PiggyGold {
     static constexpr int full = 500;
 };
 
+/// The content tiers at which the piggy bank changes its kind.
+struct PiggyTier {
+    /// Always switched on, and brought up by level; also the tier of a save that has none.
+    static constexpr int plain = 1;
+    /// From this tier on, a payout switches the piggy bank off, and its button goes.
+    static constexpr int restsFrom = 2;
+};
+
+/// The content tier, as the piggy bank reads it.
+int piggyTier();
+/// Whether the piggy bank is of the first content tier's kind, which is always switched on.
+bool hasPlainPiggyBank();
+/// Whether a payout switches the piggy bank off.
+bool piggyRestsAfterPayout();
+
 /// The piggy-bank popup: shows the gold, and asks the Java side for its purchase.
 class JuicePiggyBankUser : public Popup, public Shared<JuicePiggyBankUser> {
 public:
